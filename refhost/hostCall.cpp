@@ -1,4 +1,5 @@
-// The count behind lockHeldDuringHostCall, kept by enterHostCall.
+// The count behind lockHeldDuringHostCall, and the watched path of every
+// reference-host operation.
 #include "refhost/hostCall.h"
 
 #include <atomic>
@@ -13,13 +14,18 @@ uint64_t lockHeldDuringHostCall() { return callsUnderLock.load(std::memory_order
 
 void resetLockHeldDuringHostCall() { callsUnderLock.store(0, std::memory_order_relaxed); }
 
-void countCallUnderLock() { callsUnderLock.fetch_add(1, std::memory_order_relaxed); }
-
-void callHook(const hostHook_t& hook, const hostCall_c& call) { hook(call); }
-
-void callHook(const hostHook_t& hook, const char* op, uint32_t object, int64_t arg0, int64_t arg1, double value)
+void enterWatchedCall(const hostHook_t& hook, const hostCall_c& call)
 {
-    hook(hostCall_c{op, object, arg0, arg1, value});
+    if (TavrStandInLocksHeldHere > 0)
+        callsUnderLock.fetch_add(1, std::memory_order_relaxed);
+    if (hook)
+        hook(call);
+}
+
+void enterWatchedCall(const hostHook_t& hook, const char* op, uint32_t object, int64_t arg0, int64_t arg1,
+                      double value)
+{
+    enterWatchedCall(hook, hostCall_c{op, object, arg0, arg1, value});
 }
 
 }  // namespace refhost

@@ -27,37 +27,35 @@ using hostHook_t = std::function<void(const hostCall_c&)>;
 uint64_t lockHeldDuringHostCall();
 void resetLockHeldDuringHostCall();
 
-// The slow paths of enterHostCall, out of line so that an operation without
-// a hook keeps no frame for them: one more call entered under the lock, and
-// the hook's turn.
-void countCallUnderLock();
-[[gnu::cold]] void callHook(const hostHook_t& hook, const hostCall_c& call);
-[[gnu::cold]] void callHook(const hostHook_t& hook, const char* op, uint32_t object, int64_t arg0, int64_t arg1,
-                            double value);
-
-// The entry step of every reference-host operation: counts the call when this
-// thread holds the library lock, then reports it to the hook, if one is set.
-// The hook runs last, so a throwing hook still leaves the call counted.
-// Inline, since every host call the driver makes runs it: without a hook and
-// outside the lock it costs one test of the lock and one of the hook.
-inline void enterHostCall(const hostHook_t& hook, const hostCall_c& call)
+// Whether a call needs more than its own work: this thread holds the library
+// lock (the call is counted), or a hook waits for it.
+inline bool hostCallWatched(const hostHook_t& hook)
 {
-    if (TavrStandInLocksHeldHere > 0)
-        countCallUnderLock();
-    if (hook)
-        callHook(hook, call);
+    return TavrStandInLocksHeldHere > 0 || static_cast<bool>(hook);
 }
 
-// The same, with the record of the call made only when a hook is there to
-// see it: the molecule's operations, which the driver calls dozens of times
-// per atom, then cost no more than the two tests.
+// The watched path of enterHostCall: counts the call when this thread holds
+// the library lock, then reports it to the hook, if one is set. The hook runs
+// last, so a throwing hook still leaves the call counted. Cold and out of
+// line, with the call's record made only here: an operation that nobody
+// watches then compiles to one test and its own work, with no frame to set up,
+// and the driver calls the molecule's operations dozens of times per atom.
+[[gnu::cold, gnu::noinline]] void enterWatchedCall(const hostHook_t& hook, const hostCall_c& call);
+[[gnu::cold, gnu::noinline]] void enterWatchedCall(const hostHook_t& hook, const char* op, uint32_t object,
+                                                   int64_t arg0, int64_t arg1, double value);
+
+// The entry step of every reference-host operation.
+inline void enterHostCall(const hostHook_t& hook, const hostCall_c& call)
+{
+    if (__builtin_expect(hostCallWatched(hook), 0))
+        enterWatchedCall(hook, call);
+}
+
 inline void enterHostCall(const hostHook_t& hook, const char* op, uint32_t object, int64_t arg0 = 0,
                           int64_t arg1 = 0, double value = 0)
 {
-    if (TavrStandInLocksHeldHere > 0)
-        countCallUnderLock();
-    if (hook)
-        callHook(hook, op, object, arg0, arg1, value);
+    if (__builtin_expect(hostCallWatched(hook), 0))
+        enterWatchedCall(hook, op, object, arg0, arg1, value);
 }
 
 }  // namespace refhost
