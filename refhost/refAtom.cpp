@@ -9,26 +9,24 @@
 
 namespace refhost {
 
-namespace {
-constexpr int32_t countCodes = 32;
-bool isCountCode(int32_t code) { return code >= 0 && code < countCodes; }
-}  // namespace
-
 refAtom_c::refAtom_c(refMolecule_c& molecule, uint32_t index) : molecule_(molecule), index_(index) {}
 
 refAtom_c::refAtom_c(refMolecule_c& molecule, uint32_t index, const char* symbol)
-    : molecule_(molecule), index_(index), symbol_(symbol != nullptr ? symbol : ""),
-      atomicNumber_(atomicNumberOf(symbol_.c_str()))
+    : molecule_(molecule), index_(index), symbol_(symbol)
 {
 }
 
-void refAtom_c::storeSymbol(const char* symbol)
+int32_t refAtom_c::countValue(int32_t code) const
 {
-    symbol_.assign(symbol != nullptr ? symbol : "");
-    atomicNumber_ = atomicNumberOf(symbol_.c_str());
+    const int slot = countSlot(code);
+    return slot >= 0 ? counts_[slot] : 0;
 }
 
-int32_t refAtom_c::countValue(int32_t code) const { return isCountCode(code) ? counts_[code] : 0; }
+void refAtom_c::addPhantomNeighbour(uint32_t index)
+{
+    molecule_.addPhantom(index_, index);
+    hasPhantoms_ = true;
+}
 
 int32_t refAtom_c::kind()
 {
@@ -46,7 +44,7 @@ bitSet_c& refAtom_c::relatedSet(bitSet_c& set, int32_t kind)
 {
     report("relatedSet", kind);
     if (kind == kindBond)
-        fillAscendingSet(set, bonds_.data(), static_cast<uint32_t>(bonds_.size()));
+        fillBonds(set);
     else
         fillSet(set, nullptr, 0);
     return set;
@@ -55,7 +53,9 @@ bitSet_c& refAtom_c::relatedSet(bitSet_c& set, int32_t kind)
 int32_t refAtom_c::atomicNumber()
 {
     report("atomicNumber");
-    return atomicNumber_;
+    // Looked up when asked, which the driver does only for isotopes given as
+    // a shift, rather than with every symbol set.
+    return atomicNumberOf(symbol_.c_str());
 }
 
 void refAtom_c::setCharge(int32_t charge)
@@ -97,8 +97,9 @@ int32_t refAtom_c::multiplicity()
 void refAtom_c::setCount(int32_t code, int32_t n)
 {
     report("setCount", code, n);
-    if (isCountCode(code))
-        counts_[code] = n;
+    const int slot = countSlot(code);
+    if (slot >= 0)
+        counts_[slot] = n;
 }
 
 int32_t refAtom_c::count(int32_t code)
@@ -110,7 +111,7 @@ int32_t refAtom_c::count(int32_t code)
 void refAtom_c::setSymbol(const char* symbol)
 {
     report("setSymbol");
-    storeSymbol(symbol);
+    symbol_.assign(symbol);
 }
 
 const char* refAtom_c::symbol()
@@ -176,27 +177,20 @@ double refAtom_c::z3D()
 bitSet_c& refAtom_c::neighbours(bitSet_c& set, int32_t kind)
 {
     report("neighbours", kind);
-    if (kind != kindAtom) {
+    if (kind != kindAtom)
         fillSet(set, nullptr, 0);
-        return set;
-    }
-    // One bond lookup per bond, into a buffer on the stack; only an atom with
-    // more bonds than it holds gathers them on the heap.
-    constexpr size_t buffered = 32;
-    const size_t count = bonds_.size() + phantoms_.size();
-    uint32_t buffer[buffered];
-    std::vector<uint32_t> spilled;
-    uint32_t* others = buffer;
-    if (count > buffered) {
-        spilled.resize(count);
-        others = spilled.data();
-    }
-    size_t n = 0;
-    for (uint32_t b : bonds_)
-        others[n++] = molecule_.bond(b)->other(index_);
-    for (uint32_t p : phantoms_)
-        others[n++] = p;
-    fillSet(set, others, static_cast<uint32_t>(n));
+    else if (hasPhantoms_)
+        neighboursWithPhantoms(set);
+    else if (!neighbourSet_.fillInto(set))
+        fillSet(set, neighbours_.data(), static_cast<uint32_t>(neighbours_.size()));
+    return set;
+}
+
+bitSet_c& refAtom_c::neighboursWithPhantoms(bitSet_c& set) const
+{
+    std::vector<uint32_t> others(neighbours_.begin(), neighbours_.end());
+    molecule_.appendPhantoms(index_, others);
+    fillSet(set, others.data(), static_cast<uint32_t>(others.size()));
     return set;
 }
 

@@ -91,18 +91,22 @@ uint32_t refMolecule_c::newBond(uint32_t first, uint32_t second, int32_t order)
     refAtom_c* a = atom(first);
     refAtom_c* b = second != first ? atom(second) : nullptr;
     std::vector<uint32_t>& list = roomForSlot(kindBond);
-    if (a != nullptr)
+    if (a != nullptr) {
         a->bonds_.reserveOne();
-    if (b != nullptr)
+        a->neighbours_.reserveOne();
+    }
+    if (b != nullptr) {
         b->bonds_.reserveOne();
+        b->neighbours_.reserveOne();
+    }
     const uint32_t index = static_cast<uint32_t>(slots_.size());
     refBond_c& made = bonds_.emplace(*this, index, first, second);
     made.order_ = order;
     takeSlot(list, kindBond, &made);
     if (a != nullptr)
-        a->bonds_.push_back(index);
+        a->addBondEnd(index, second);
     if (b != nullptr)
-        b->bonds_.push_back(index);
+        b->addBondEnd(index, first);
     return index;
 }
 
@@ -111,6 +115,13 @@ uint32_t refMolecule_c::newGroup(int32_t typeCode)
     std::vector<uint32_t>& list = roomForSlot(kindGroup);
     refGroup_c& made = groups_.emplace(*this, static_cast<uint32_t>(slots_.size()), typeCode);
     return takeSlot(list, kindGroup, &made);
+}
+
+void refMolecule_c::appendPhantoms(uint32_t atom, std::vector<uint32_t>& to) const
+{
+    for (const auto& phantom : phantoms_)
+        if (phantom.first == atom)
+            to.push_back(phantom.second);
 }
 
 void refMolecule_c::setAddYieldsMissing(bool atoms, bool bonds)
@@ -171,7 +182,7 @@ bitSet_c& refMolecule_c::bondsOfAtom(bitSet_c& set, uint32_t atomIndex)
     report("bondsOfAtom", noObject, atomIndex, 0, 0);
     const refAtom_c* a = atom(atomIndex);
     if (a != nullptr)
-        fillAscendingSet(set, a->bonds_.data(), static_cast<uint32_t>(a->bonds_.size()));
+        a->fillBonds(set);
     else
         fillSet(set, nullptr, 0);
     return set;

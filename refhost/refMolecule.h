@@ -12,10 +12,29 @@
 #include "refhost/chunkedStore.h"
 #include "refhost/hostCall.h"
 #include "refhost/indexList.h"
+#include "refhost/smallSet.h"
+#include "refhost/symbolText.h"
 
 namespace refhost {
 
 inline bool isAtomKind(int32_t kind) { return kind == kindAtom || kind == kindAtomExtra45 || kind == kindAtomExtra51; }
+
+// An atom keeps the counts of the host interface's codes (implicit H, 1H, 2H,
+// 3H, radical electrons and the "AddTavrelH" count) and no others.
+constexpr int keptCountCodes = 6;
+// The slot of a kept code, or -1.
+inline int countSlot(int32_t code)
+{
+    switch (code) {
+    case countImplicitH: return 0;
+    case countImplicit1H: return 1;
+    case countImplicit2H: return 2;
+    case countImplicit3H: return 3;
+    case countRadicalElectrons: return 4;
+    case countTavrelH: return 5;
+    default: return -1;
+    }
+}
 
 class refMolecule_c;
 
@@ -35,7 +54,7 @@ public:
     void setMultiplicity(int32_t multiplicity) override;
     int32_t multiplicity() override;
     void setCount(int32_t code, int32_t n) override;
-    int32_t count(int32_t code) override;  // 0 for a code never set
+    int32_t count(int32_t code) override;  // 0 for a code never set, and for one the host does not keep
     void setSymbol(const char* symbol) override;
     const char* symbol() override;
     int32_t valence() override;
@@ -57,7 +76,7 @@ public:
     double x() const { return x_; }
     double y() const { return y_; }
     double z() const { return z_; }
-    const std::string& symbolText() const { return symbol_; }
+    std::string symbolText() const { return symbol_.c_str(); }
     int32_t chargeValue() const { return charge_; }
     int32_t isotopeValue() const { return isotope_; }
     int32_t multiplicityValue() const { return multiplicity_; }
@@ -68,13 +87,28 @@ public:
     const indexList_c& bondIndices() const { return bonds_; }
     // An index that neighbours() reports besides the real neighbours, to play a
     // host that breaks its promise (no shared bond, or not an atom at all).
-    void addPhantomNeighbour(uint32_t index) { phantoms_.push_back(index); }
+    void addPhantomNeighbour(uint32_t index);
 
 private:
     friend class refMolecule_c;
     void report(const char* op, int64_t arg0 = 0, int64_t arg1 = 0, double value = 0) const;
-    void storeSymbol(const char* symbol);
+    bitSet_c& neighboursWithPhantoms(bitSet_c& set) const;
+    // Bookkeeping of a new bond at this atom; room for it was reserved before.
+    void addBondEnd(uint32_t bond, uint32_t otherAtom)
+    {
+        bonds_.push_back(bond);
+        neighbours_.push_back(otherAtom);
+        bondSet_.add(bond);
+        neighbourSet_.add(otherAtom);
+    }
+    void fillBonds(bitSet_c& set) const
+    {
+        if (!bondSet_.fillInto(set))
+            fillAscendingSet(set, bonds_.data(), static_cast<uint32_t>(bonds_.size()));
+    }
 
+    // What the driver reads of every atom comes first, so that a write touches
+    // as few of the atom's cache lines as it can.
     refMolecule_c& molecule_;
     uint32_t index_;
     int32_t kind_ = 0;
@@ -82,12 +116,15 @@ private:
     int32_t isotope_ = 0;
     int32_t multiplicity_ = 0;
     int32_t valence_ = atom_c::valenceNotSet;
-    int32_t counts_[32] = {};
-    std::string symbol_;
-    int32_t atomicNumber_ = 0;  // follows symbol_, so that atomicNumber() does no lookup
+    int32_t counts_[keptCountCodes] = {};
+    bool hasPhantoms_ = false;
     double x_ = 0, y_ = 0, z_ = 0;
+    symbolText_c symbol_;
+    smallSet_c bondSet_;
+    smallSet_c neighbourSet_;
     indexList_c bonds_;
-    std::vector<uint32_t> phantoms_;
+    // The atom at the other end of each bond, in the same order.
+    indexList_c neighbours_;
 };
 
 class refBond_c final : public bond_c {
@@ -173,6 +210,10 @@ public:
     void setAddYieldsMissing(bool atoms, bool bonds);
 
     void setHook(hostHook_t hook) { hook_ = std::move(hook); }
+    // Phantom neighbours (refAtom_c::addPhantomNeighbour): few atoms of few
+    // test molecules have them, so they are kept here rather than in every atom.
+    void addPhantom(uint32_t atom, uint32_t index) { phantoms_.emplace_back(atom, index); }
+    void appendPhantoms(uint32_t atom, std::vector<uint32_t>& to) const;
     void report(const char* op, uint32_t object, int64_t arg0 = 0, int64_t arg1 = 0, double value = 0) const
     {
         enterHostCall(hook_, op, object, arg0, arg1, value);
@@ -195,6 +236,7 @@ private:
     chunkedStore_c<refBond_c> bonds_;
     chunkedStore_c<refGroup_c> groups_;
     std::vector<uint32_t> kindAtoms_, kind45_, kind51_, kindBonds_, kindGroups_, kindNone_;
+    std::vector<std::pair<uint32_t, uint32_t>> phantoms_;  // atom index, reported index
     bool addAtomMissing_ = false;
     bool addBondMissing_ = false;
     hostHook_t hook_;

@@ -9,40 +9,46 @@
 // for the record, so that case is inline here and the rest out of line.
 
 #include <cstdint>
+#include <cstring>
 
 #include "containers/bitSet_c.h"
 
 namespace refhost {
 
-// The two steps of a fill: prepareSet reuses or gives back owned storage,
-// sizes the set to cover 0..largest with every bit clear (no storage at all
-// when !anyMember) and returns its first byte (null without storage);
-// markMember then adds one index <= largest. prepareLargeSet is prepareSet's
-// path for everything but a result that fits a record without a block.
+// The two steps of a fill beyond the record's inline words: prepareLargeSet
+// reuses or gives back owned storage, sizes the set to cover 0..largest with
+// every bit clear (no storage at all when !anyMember) and returns its first
+// byte (null without storage); markMember then adds one index <= largest.
 uint8_t* prepareLargeSet(bitSet_c& set, bool anyMember, uint32_t largest);
-
-inline uint8_t* prepareSet(bitSet_c& set, bool anyMember, uint32_t largest)
-{
-    const bool ownsBlock = set.words != nullptr && set.words != set.inlineWords;
-    if (!anyMember || ownsBlock || largest >= 32 * bitSet_c::inlineCapacityWords)
-        return prepareLargeSet(set, anyMember, largest);
-    for (uint32_t& word : set.inlineWords)
-        word = 0;
-    set.words = set.inlineWords;
-    set.wordCount = largest / 32 + 1;
-    set.byteCount = 4 * set.wordCount;
-    return reinterpret_cast<uint8_t*>(set.inlineWords);
-}
 
 inline void markMember(uint8_t* bytes, uint32_t index)
 {
     bytes[index >> 3] |= static_cast<uint8_t>(0x80u >> (index & 7u));
 }
 
+// The mask of an index inside its 32-bit word: its byte is byte (i / 8) % 4 of
+// the little-endian word, and the lowest index of a byte is its top bit.
+inline uint32_t wordBit(uint32_t index)
+{
+    return 1u << ((index & 24u) + 7u - (index & 7u));
+}
+
 // The set of the members, none of them above largest.
 inline void fillSetUpTo(bitSet_c& set, const uint32_t* members, uint32_t count, uint32_t largest)
 {
-    uint8_t* bytes = prepareSet(set, count != 0, largest);
+    const bool ownsBlock = set.words != nullptr && set.words != set.inlineWords;
+    if (count != 0 && !ownsBlock && largest < 32 * bitSet_c::inlineCapacityWords) {
+        // Words past wordCount are no part of the set and stay as they are.
+        uint32_t words[bitSet_c::inlineCapacityWords] = {};
+        for (uint32_t k = 0; k < count; ++k)
+            words[members[k] >> 5] |= wordBit(members[k]);
+        std::memcpy(set.inlineWords, words, sizeof words);
+        set.words = set.inlineWords;
+        set.wordCount = largest / 32 + 1;
+        set.byteCount = 4 * set.wordCount;
+        return;
+    }
+    uint8_t* bytes = prepareLargeSet(set, count != 0, largest);
     for (uint32_t k = 0; k < count; ++k)
         markMember(bytes, members[k]);
 }

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -205,15 +206,20 @@ TEST_F(refMoleculeTest, atomValues)
     EXPECT_EQ(atom->y3D(), -2.5);
     EXPECT_EQ(atom->z3D(), static_cast<double>(1e-9f));
 
-    atom->setCount(countRadicalElectrons, 2);
-    atom->setCount(31, 7);
-    atom->setCount(32, 9);
-    atom->setCount(-1, 9);
-    EXPECT_EQ(atom->count(countRadicalElectrons), 2);
-    EXPECT_EQ(atom->count(31), 7);
-    EXPECT_EQ(atom->count(32), 0);
-    EXPECT_EQ(atom->count(-1), 0);
-    EXPECT_EQ(atom->count(countImplicitH), 0);
+    // The host keeps the counts of the interface's six codes, each in a place
+    // of its own, and no others.
+    const int32_t kept[] = {countImplicitH, countImplicit1H, countImplicit2H, countImplicit3H, countRadicalElectrons,
+                            countTavrelH};
+    for (int32_t code : kept)
+        EXPECT_EQ(atom->count(code), 0) << code;
+    for (int32_t code : kept)
+        atom->setCount(code, 100 + code);
+    for (int32_t code : {-1, 0, 3, 31, 32})
+        atom->setCount(code, 9);
+    for (int32_t code : kept)
+        EXPECT_EQ(atom->count(code), 100 + code) << code;
+    for (int32_t code : {-1, 0, 3, 31, 32})
+        EXPECT_EQ(atom->count(code), 0) << code;
 }
 
 // The driver keeps every atom_c* and bond_c* it was handed while it goes on
@@ -273,6 +279,39 @@ TEST(refMoleculeGrowth, objectsKeepTheirAddressesAndAHubKeepsEveryBond)
     // An atom in the chain far from the hub has its two bonds, before and after it.
     const int k = atoms - 2;
     EXPECT_THAT(members(madeAtoms[k]->relatedSet(set, kindBond)), ElementsAre(bondIndices[k], bondIndices[k + 1]));
+}
+
+// An atom's sets are answered from words kept inside the atom while every
+// member fits the record's inline words, and from its index lists after: the
+// answers must not change when a set crosses that edge, nor when the record
+// handed in already owns a block from an earlier, larger answer.
+TEST(refMoleculeSets, answersStayExactAcrossTheInlineWords)
+{
+    refMolecule_c mol;
+    const uint32_t hub = mol.newAtom("C");
+    const uint32_t far = mol.newAtom("N");
+    std::vector<uint32_t> hubBonds, hubNeighbours;
+    bitSet_c scratch;  // refilled throughout, so it holds a block at times
+    for (int i = 0; i < 100; ++i) {
+        const uint32_t other = mol.newAtom("O");
+        const uint32_t otherBond = mol.newBond(hub, other, 1);
+        hubBonds.push_back(otherBond);
+        hubNeighbours.push_back(other);
+        if (i == 60) {
+            hubBonds.push_back(mol.newBond(far, hub, 1));
+            hubNeighbours.push_back(far);
+        }
+        SCOPED_TRACE(i);
+        EXPECT_THAT(members(mol.atomAt(hub)->relatedSet(scratch, kindBond)), ElementsAreArray(hubBonds));
+        EXPECT_THAT(members(mol.bondsOfAtom(scratch, other)), ElementsAre(otherBond));
+        std::vector<uint32_t> sorted = hubNeighbours;
+        std::sort(sorted.begin(), sorted.end());
+        EXPECT_THAT(members(mol.atomAt(hub)->neighbours(scratch, kindAtom)), ElementsAreArray(sorted));
+        EXPECT_THAT(members(mol.atomAt(other)->neighbours(scratch, kindAtom)), ElementsAre(hub));
+        EXPECT_THAT(members(mol.atomAt(far)->relatedSet(scratch, kindBond)),
+                    i < 60 ? std::vector<uint32_t>{} : std::vector<uint32_t>{hubBonds[61]});
+    }
+    EXPECT_GT(hubBonds.back(), 128u) << "the hub's sets must cross the inline words";
 }
 
 // Symbols are found by their two letters: every element's own symbol gives its
