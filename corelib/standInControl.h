@@ -30,9 +30,16 @@ void TavrStandInLockStatsGet(struct TavrStandInLockStats* stats);
 void TavrStandInLockStatsReset(void);
 // Whether the calling thread holds a lock object made by TavrCreateMutex.
 int TavrStandInLockHeldByThisThread(void);
-// The count behind it: stand-in locks the calling thread holds right now. The
-// reference host tests it on every one of its calls, where reading it inline
-// costs two instructions and a call costs ten. Initial-exec, since this library
-// is always loaded with the program, never opened later.
+// The count behind it: stand-in locks the calling thread holds right now.
+// Initial-exec, since this library is always loaded with the program, never
+// opened later.
 extern __thread int TavrStandInLocksHeldHere __attribute__((tls_model("initial-exec")));
+
+// Nonzero while some thread holds a stand-in lock or some reference-host object
+// has a hook. The reference host tests this one count on every call it takes,
+// and looks at which thread holds the lock and which hook waits only when it
+// is set. Read it with a relaxed atomic load; change it only through
+// TavrStandInWatchCalls (the locks keep their own share).
+extern int TavrStandInCallWatch;
+void TavrStandInWatchCalls(int delta);
 }

@@ -14,15 +14,24 @@ uint64_t lockHeldDuringHostCall() { return callsUnderLock.load(std::memory_order
 
 void resetLockHeldDuringHostCall() { callsUnderLock.store(0, std::memory_order_relaxed); }
 
-void enterWatchedCall(const hostHook_t& hook, const hostCall_c& call)
+void hookSlot_c::set(hostHook_t hook)
+{
+    const bool had = static_cast<bool>(hook_);
+    hook_ = std::move(hook);
+    const bool has = static_cast<bool>(hook_);
+    if (has != had)
+        TavrStandInWatchCalls(has ? 1 : -1);
+}
+
+void enterWatchedCall(const hookSlot_c& hook, const hostCall_c& call)
 {
     if (TavrStandInLocksHeldHere > 0)
         callsUnderLock.fetch_add(1, std::memory_order_relaxed);
-    if (hook)
-        hook(call);
+    if (hook.hook())
+        hook.hook()(call);
 }
 
-void enterWatchedCall(const hostHook_t& hook, const char* op, uint32_t object, int64_t arg0, int64_t arg1,
+void enterWatchedCall(const hookSlot_c& hook, const char* op, uint32_t object, int64_t arg0, int64_t arg1,
                       double value)
 {
     enterWatchedCall(hook, hostCall_c{op, object, arg0, arg1, value});

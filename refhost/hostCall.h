@@ -27,34 +27,48 @@ using hostHook_t = std::function<void(const hostCall_c&)>;
 uint64_t lockHeldDuringHostCall();
 void resetLockHeldDuringHostCall();
 
-// Whether a call needs more than its own work: this thread holds the library
-// lock (the call is counted), or a hook waits for it.
-inline bool hostCallWatched(const hostHook_t& hook)
-{
-    return TavrStandInLocksHeldHere > 0 || static_cast<bool>(hook);
-}
+// An object's hook. While it holds one, it keeps a share of the stand-in core
+// library's call watch, so that every reference-host call goes the watched way.
+class hookSlot_c {
+public:
+    hookSlot_c() = default;
+    ~hookSlot_c() { set(nullptr); }
+    hookSlot_c(const hookSlot_c&) = delete;
+    hookSlot_c& operator=(const hookSlot_c&) = delete;
+
+    void set(hostHook_t hook);
+    const hostHook_t& hook() const { return hook_; }
+
+private:
+    hostHook_t hook_;
+};
+
+// Whether any call needs more than its own work: some thread holds the
+// library lock (a call made under it is counted), or some object has a hook.
+// One relaxed load: the driver calls the molecule's operations dozens of times
+// per atom.
+inline bool hostCallsWatched() { return __atomic_load_n(&TavrStandInCallWatch, __ATOMIC_RELAXED) != 0; }
 
 // The watched path of enterHostCall: counts the call when this thread holds
 // the library lock, then reports it to the hook, if one is set. The hook runs
 // last, so a throwing hook still leaves the call counted. Cold and out of
-// line, with the call's record made only here: an operation that nobody
-// watches then compiles to one test and its own work, with no frame to set up,
-// and the driver calls the molecule's operations dozens of times per atom.
-[[gnu::cold, gnu::noinline]] void enterWatchedCall(const hostHook_t& hook, const hostCall_c& call);
-[[gnu::cold, gnu::noinline]] void enterWatchedCall(const hostHook_t& hook, const char* op, uint32_t object,
+// line, with the call's record made only here, so that an unwatched operation
+// compiles to one test and its own work.
+[[gnu::cold, gnu::noinline]] void enterWatchedCall(const hookSlot_c& hook, const hostCall_c& call);
+[[gnu::cold, gnu::noinline]] void enterWatchedCall(const hookSlot_c& hook, const char* op, uint32_t object,
                                                    int64_t arg0, int64_t arg1, double value);
 
 // The entry step of every reference-host operation.
-inline void enterHostCall(const hostHook_t& hook, const hostCall_c& call)
+inline void enterHostCall(const hookSlot_c& hook, const hostCall_c& call)
 {
-    if (__builtin_expect(hostCallWatched(hook), 0))
+    if (__builtin_expect(hostCallsWatched(), 0))
         enterWatchedCall(hook, call);
 }
 
-inline void enterHostCall(const hostHook_t& hook, const char* op, uint32_t object, int64_t arg0 = 0,
+inline void enterHostCall(const hookSlot_c& hook, const char* op, uint32_t object, int64_t arg0 = 0,
                           int64_t arg1 = 0, double value = 0)
 {
-    if (__builtin_expect(hostCallWatched(hook), 0))
+    if (__builtin_expect(hostCallsWatched(), 0))
         enterWatchedCall(hook, op, object, arg0, arg1, value);
 }
 

@@ -26,13 +26,13 @@ public:
     const std::vector<attributeCall_c>& calls() const { return calls_; }
     // Decides the status of each call (default: 1). It may throw.
     void setStatus(std::function<uint32_t(const attributeCall_c&)> status) { status_ = std::move(status); }
-    void setHook(hostHook_t hook) { hook_ = std::move(hook); }
+    void setHook(hostHook_t hook) { hook_.set(std::move(hook)); }
 
 private:
     uint32_t record(const attributeCall_c& call);
     std::vector<attributeCall_c> calls_;
     std::function<uint32_t(const attributeCall_c&)> status_;
-    hostHook_t hook_;
+    hookSlot_c hook_;
 };
 
 }  // namespace refhost

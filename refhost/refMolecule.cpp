@@ -117,6 +117,21 @@ uint32_t refMolecule_c::newGroup(int32_t typeCode)
     return takeSlot(list, kindGroup, &made);
 }
 
+void refMolecule_c::reportWatched(const char* op, uint32_t object, int64_t arg0, int64_t arg1, double value) const
+{
+    enterWatchedCall(hook_, op, object, arg0, arg1, value);
+}
+
+void refAtom_c::reportWatched(const char* op, int64_t arg0, int64_t arg1, double value) const
+{
+    molecule_.reportWatched(op, index_, arg0, arg1, value);
+}
+
+void refBond_c::reportWatched(const char* op, int64_t arg0) const
+{
+    molecule_.reportWatched(op, index_, arg0, 0, 0);
+}
+
 void refMolecule_c::appendPhantoms(uint32_t atom, std::vector<uint32_t>& to) const
 {
     for (const auto& phantom : phantoms_)

@@ -92,6 +92,7 @@ public:
 private:
     friend class refMolecule_c;
     void report(const char* op, int64_t arg0 = 0, int64_t arg1 = 0, double value = 0) const;
+    [[gnu::cold, gnu::noinline]] void reportWatched(const char* op, int64_t arg0, int64_t arg1, double value) const;
     bitSet_c& neighboursWithPhantoms(bitSet_c& set) const;
     // Bookkeeping of a new bond at this atom; room for it was reserved before.
     void addBondEnd(uint32_t bond, uint32_t otherAtom)
@@ -152,6 +153,7 @@ public:
 private:
     friend class refMolecule_c;
     void report(const char* op, int64_t arg0 = 0) const;
+    [[gnu::cold, gnu::noinline]] void reportWatched(const char* op, int64_t arg0) const;
 
     refMolecule_c& molecule_;
     uint32_t index_;
@@ -209,15 +211,18 @@ public:
     // From now on addAtom / addBond make objects for which atomAt / bondAt answer null.
     void setAddYieldsMissing(bool atoms, bool bonds);
 
-    void setHook(hostHook_t hook) { hook_ = std::move(hook); }
+    void setHook(hostHook_t hook) { hook_.set(std::move(hook)); }
     // Phantom neighbours (refAtom_c::addPhantomNeighbour): few atoms of few
     // test molecules have them, so they are kept here rather than in every atom.
     void addPhantom(uint32_t atom, uint32_t index) { phantoms_.emplace_back(atom, index); }
     void appendPhantoms(uint32_t atom, std::vector<uint32_t>& to) const;
     void report(const char* op, uint32_t object, int64_t arg0 = 0, int64_t arg1 = 0, double value = 0) const
     {
-        enterHostCall(hook_, op, object, arg0, arg1, value);
+        if (__builtin_expect(hostCallsWatched(), 0))
+            reportWatched(op, object, arg0, arg1, value);
     }
+    [[gnu::cold, gnu::noinline]] void reportWatched(const char* op, uint32_t object, int64_t arg0, int64_t arg1,
+                                                    double value) const;
 
 private:
     struct slot_c {
@@ -239,7 +244,7 @@ private:
     std::vector<std::pair<uint32_t, uint32_t>> phantoms_;  // atom index, reported index
     bool addAtomMissing_ = false;
     bool addBondMissing_ = false;
-    hostHook_t hook_;
+    hookSlot_c hook_;
 };
 
 // Inline: most host calls the driver makes look an object up by its index.
@@ -267,16 +272,19 @@ inline refGroup_c* refMolecule_c::group(uint32_t index)
     return slot.kind == kindGroup ? static_cast<refGroup_c*>(slot.object) : nullptr;
 }
 
-// Defined here, where the molecule is complete, so that every operation's
-// report inlines down to enterHostCall.
+// An unwatched call tests the watch and goes on; everything the watched way
+// needs, even the molecule and the object's index, is read out of line, so
+// that the compiler has nothing to load ahead for it.
 inline void refAtom_c::report(const char* op, int64_t arg0, int64_t arg1, double value) const
 {
-    molecule_.report(op, index_, arg0, arg1, value);
+    if (__builtin_expect(hostCallsWatched(), 0))
+        reportWatched(op, arg0, arg1, value);
 }
 
 inline void refBond_c::report(const char* op, int64_t arg0) const
 {
-    molecule_.report(op, index_, arg0);
+    if (__builtin_expect(hostCallsWatched(), 0))
+        reportWatched(op, arg0);
 }
 
 }  // namespace refhost

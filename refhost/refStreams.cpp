@@ -8,7 +8,7 @@
 namespace refhost {
 
 namespace {
-const hostHook_t noHook;
+const hookSlot_c noHook;
 
 hostCall_c streamCall(const char* op, int64_t arg0 = 0) { return hostCall_c{op, noObject, arg0, 0, 0}; }
 }  // namespace

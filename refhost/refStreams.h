@@ -16,12 +16,12 @@ public:
     uint32_t read(void* buffer, uint32_t n) override;  // fewer bytes at the end of the stream
     uint32_t size() override;
     int32_t rewind() override;
-    void setHook(hostHook_t hook) { hook_ = std::move(hook); }
+    void setHook(hostHook_t hook) { hook_.set(std::move(hook)); }
 
 private:
     std::string bytes_;
     size_t position_ = 0;
-    hostHook_t hook_;
+    hookSlot_c hook_;
 };
 
 class fileInStream_c final : public inStream_c {
@@ -41,11 +41,11 @@ public:
     int32_t write(const char* text) override;
     const std::string& text() const { return text_; }
     void clear() { text_.clear(); }
-    void setHook(hostHook_t hook) { hook_ = std::move(hook); }
+    void setHook(hostHook_t hook) { hook_.set(std::move(hook)); }
 
 private:
     std::string text_;
-    hostHook_t hook_;
+    hookSlot_c hook_;
 };
 
 class fileOutStream_c final : public outStream_c {

@@ -14,6 +14,7 @@
 #include "host/tavrelcore.h"
 #include "refhost/elements.h"
 #include "refhost/refMolecule.h"
+#include "refhost/refStreams.h"
 
 namespace {
 
@@ -345,6 +346,41 @@ TEST_F(refMoleculeTest, callsUnderTheLibraryLockAreCounted)
     EXPECT_EQ(refhost::lockHeldDuringHostCall(), 2u);
     mol.bondAt(bond6)->order();
     EXPECT_EQ(refhost::lockHeldDuringHostCall(), 2u);
+    lock->release();
+}
+
+// A call goes the watched way, where the hook sees it, only while the call
+// watch is set; every hook, lock and object must give its share back, or every
+// later call pays for the watched way.
+TEST(refhostCallWatch, hooksAndLocksHoldTheWatchOnlyWhileTheyLast)
+{
+    const int before = TavrStandInCallWatch;
+    int seen = 0;
+    {
+        refMolecule_c mol;
+        const uint32_t c = mol.newAtom("C");
+        refhost::memoryOutStream_c out;
+        mol.setHook([&](const hostCall_c&) { ++seen; });
+        out.setHook([&](const hostCall_c&) { ++seen; });
+        EXPECT_EQ(TavrStandInCallWatch, before + 2);
+        mol.setHook([&](const hostCall_c&) { seen += 10; });
+        EXPECT_EQ(TavrStandInCallWatch, before + 2) << "replacing a hook keeps one share";
+        mol.atomAt(c)->charge();
+        EXPECT_EQ(seen, 20);
+        out.setHook(nullptr);
+        EXPECT_EQ(TavrStandInCallWatch, before + 1);
+        out.write("x");
+        EXPECT_EQ(seen, 20);
+    }
+    EXPECT_EQ(TavrStandInCallWatch, before) << "a molecule destroyed with its hook gives its share back";
+
+    mutex_c* lock = nullptr;
+    TavrCreateMutex(&lock);
+    ASSERT_NE(lock, nullptr);
+    lock->lock();
+    EXPECT_EQ(TavrStandInCallWatch, before + 1);
+    lock->unlock();
+    EXPECT_EQ(TavrStandInCallWatch, before);
     lock->release();
 }
 
