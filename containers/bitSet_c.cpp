@@ -56,8 +56,7 @@ bitSet_c& bitSet_c::assignOr(const bitSet_c& a, const bitSet_c& b) {
     return *this;
 }
 
-uint32_t bitSet_c::bitCount() const {
-    if (!words) return 0;
+uint32_t bitSet_c::largeBitCount() const {
     uint32_t n = 0;
     // Zero words hold no member; the bytes of the others go through the table.
     for (uint32_t w = nonZeroWordFrom(0); w < wordCount; w = nonZeroWordFrom(w + 1)) n += wordBitCount(words[w]);

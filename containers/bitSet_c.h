@@ -55,6 +55,8 @@ public:
     bool firstSetBit(uint32_t& found) const;
 
 private:
+    // bitCount of a set beyond the inline words.
+    uint32_t largeBitCount() const;
     bool ownsHeapBlock() const { return words != nullptr && words != inlineWords; }
     // Two adjacent words as one; memcpy, since the storage is only word-aligned.
     static uint64_t loadPair(const uint32_t* at) {
@@ -79,8 +81,24 @@ inline bitSet_c& bitSet_c::assignAnd(const bitSet_c& a, const bitSet_c& b)
     if (m > wordCount && !resize(m)) throw std::bad_alloc();
     // Read the operands only now: growth may have moved this set's storage,
     // and this set may be a or b.
-    for (uint32_t i = 0; i < m; ++i) words[i] = a.words[i] & b.words[i];
-    for (uint32_t i = m; i < wordCount; ++i) words[i] = 0;
+    const uint32_t* x = a.words;
+    const uint32_t* y = b.words;
+    if (m <= inlineCapacityWords) {
+        // Most sets fit the record: a few words, without the set-up of the
+        // vectorised loop below. Every word depends on its own index only, so
+        // the result may be an operand.
+        switch (m) {
+        case 4: words[3] = x[3] & y[3]; [[fallthrough]];
+        case 3: words[2] = x[2] & y[2]; [[fallthrough]];
+        case 2: words[1] = x[1] & y[1]; [[fallthrough]];
+        case 1: words[0] = x[0] & y[0]; [[fallthrough]];
+        default: break;
+        }
+    } else {
+        for (uint32_t i = 0; i < m; ++i) words[i] = x[i] & y[i];
+    }
+    const uint32_t top = wordCount;
+    for (uint32_t i = m; i < top; ++i) words[i] = 0;
     return *this;
 }
 
@@ -130,6 +148,16 @@ inline bool bitSet_c::nextSetBit(uint32_t from, uint32_t& found) const
     }
     found = 8 * b + e - 1;
     return true;
+}
+
+inline uint32_t bitSet_c::bitCount() const
+{
+    if (words == nullptr) return 0;
+    if (wordCount > inlineCapacityWords) return largeBitCount();
+    uint32_t n = 0;
+    for (uint32_t w = 0; w < wordCount; ++w)
+        if (words[w] != 0) n += wordBitCount(words[w]);
+    return n;
 }
 
 inline bool bitSet_c::isEmpty() const
