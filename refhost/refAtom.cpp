@@ -179,17 +179,19 @@ bitSet_c& refAtom_c::neighbours(bitSet_c& set, int32_t kind)
     report("neighbours", kind);
     if (kind != kindAtom)
         fillSet(set, nullptr, 0);
-    else if (hasPhantoms_)
-        neighboursWithPhantoms(set);
-    else if (!neighbourSet_.fillInto(set))
-        fillSet(set, neighbours_.data(), static_cast<uint32_t>(neighbours_.size()));
+    else if (hasPhantoms_ || !neighbourSet_.fillInto(set))
+        fillNeighboursFromBonds(set);
     return set;
 }
 
-bitSet_c& refAtom_c::neighboursWithPhantoms(bitSet_c& set) const
+bitSet_c& refAtom_c::fillNeighboursFromBonds(bitSet_c& set) const
 {
-    std::vector<uint32_t> others(neighbours_.begin(), neighbours_.end());
-    molecule_.appendPhantoms(index_, others);
+    std::vector<uint32_t> others;
+    others.reserve(bonds_.size());
+    for (uint32_t b : bonds_)
+        others.push_back(molecule_.bond(b)->other(index_));
+    if (hasPhantoms_)
+        molecule_.appendPhantoms(index_, others);
     fillSet(set, others.data(), static_cast<uint32_t>(others.size()));
     return set;
 }

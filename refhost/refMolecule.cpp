@@ -18,10 +18,17 @@ constexpr uint32_t theOwner = 0x0A70u;
 constexpr size_t firstObjects = 32;
 
 template <class T>
+[[gnu::noinline]] void growForOne(std::vector<T>& list, size_t firstRoom)
+{
+    list.reserve(list.empty() ? firstRoom : 2 * list.capacity());
+}
+
+// After this, the next push_back cannot fail.
+template <class T>
 void roomForOne(std::vector<T>& list, size_t firstRoom)
 {
-    if (list.size() == list.capacity())
-        list.reserve(list.empty() ? firstRoom : 2 * list.capacity());
+    if (__builtin_expect(list.size() == list.capacity(), 0))
+        growForOne(list, firstRoom);
 }
 }  // namespace
 
@@ -91,14 +98,10 @@ uint32_t refMolecule_c::newBond(uint32_t first, uint32_t second, int32_t order)
     refAtom_c* a = atom(first);
     refAtom_c* b = second != first ? atom(second) : nullptr;
     std::vector<uint32_t>& list = roomForSlot(kindBond);
-    if (a != nullptr) {
+    if (a != nullptr)
         a->bonds_.reserveOne();
-        a->neighbours_.reserveOne();
-    }
-    if (b != nullptr) {
+    if (b != nullptr)
         b->bonds_.reserveOne();
-        b->neighbours_.reserveOne();
-    }
     const uint32_t index = static_cast<uint32_t>(slots_.size());
     refBond_c& made = bonds_.emplace(*this, index, first, second);
     made.order_ = order;

@@ -93,12 +93,13 @@ private:
     friend class refMolecule_c;
     void report(const char* op, int64_t arg0 = 0, int64_t arg1 = 0, double value = 0) const;
     [[gnu::cold, gnu::noinline]] void reportWatched(const char* op, int64_t arg0, int64_t arg1, double value) const;
-    bitSet_c& neighboursWithPhantoms(bitSet_c& set) const;
+    // The neighbours from the bond list, phantoms included: the way of sets
+    // that do not fit the record's words, and of the few atoms with phantoms.
+    bitSet_c& fillNeighboursFromBonds(bitSet_c& set) const;
     // Bookkeeping of a new bond at this atom; room for it was reserved before.
     void addBondEnd(uint32_t bond, uint32_t otherAtom)
     {
         bonds_.push_back(bond);
-        neighbours_.push_back(otherAtom);
         bondSet_.add(bond);
         neighbourSet_.add(otherAtom);
     }
@@ -124,8 +125,6 @@ private:
     smallSet_c bondSet_;
     smallSet_c neighbourSet_;
     indexList_c bonds_;
-    // The atom at the other end of each bond, in the same order.
-    indexList_c neighbours_;
 };
 
 class refBond_c final : public bond_c {

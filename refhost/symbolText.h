@@ -4,6 +4,7 @@
 // live inside the atom, longer ones in a block of their own.
 
 #include <cstddef>
+#include <cstring>
 #include <memory>
 
 namespace refhost {
@@ -17,9 +18,24 @@ public:
 
     const char* c_str() const { return long_ ? long_.get() : short_; }
     // A null text reads as "". A failed allocation leaves the text as it was.
-    void assign(const char* text);
+    void assign(const char* text)
+    {
+        if (text == nullptr)
+            text = "";
+        size_t length = 0;
+        while (length < shortRoom && text[length] != '\0')
+            ++length;
+        if (length == shortRoom) {
+            assignLong(text);
+            return;
+        }
+        std::memmove(short_, text, length + 1);  // the text may be this very one
+        long_.reset();
+    }
 
 private:
+    void assignLong(const char* text);
+
     static constexpr size_t shortRoom = 8;
     std::unique_ptr<char[]> long_;
     char short_[shortRoom];

@@ -315,6 +315,28 @@ TEST(refMoleculeSets, answersStayExactAcrossTheInlineWords)
     EXPECT_GT(hubBonds.back(), 128u) << "the hub's sets must cross the inline words";
 }
 
+// The host keeps its own copy of every symbol it is handed: inside the atom up
+// to seven characters, in a block of its own beyond, also when the text handed
+// in is the one it holds.
+TEST(refhostSymbolText, keepsACopyOfEveryLength)
+{
+    for (const std::string text : {"", "C", "Cl", "1234567", "12345678", "a pseudo atom with a long name"}) {
+        refhost::symbolText_c symbol;
+        std::string source = text;
+        symbol.assign(source.c_str());
+        source.assign(source.size(), 'x');
+        EXPECT_EQ(std::string(symbol.c_str()), text) << "a copy, not the caller's text";
+        symbol.assign(symbol.c_str());
+        EXPECT_EQ(std::string(symbol.c_str()), text) << "assigned from itself";
+        symbol.assign("Br");
+        EXPECT_STREQ(symbol.c_str(), "Br");
+        symbol.assign(text.c_str());
+        EXPECT_EQ(std::string(symbol.c_str()), text) << "after a short one";
+        symbol.assign(nullptr);
+        EXPECT_STREQ(symbol.c_str(), "");
+    }
+}
+
 // Symbols are found by their two letters: every element's own symbol gives its
 // number back, and a text that differs from every symbol, if only by a letter's
 // case or a trailing character, gives 0.
