@@ -30,158 +30,140 @@ void refAtom_c::addPhantomNeighbour(uint32_t index)
 
 int32_t refAtom_c::kind()
 {
-    report("kind");
-    return kind_;
+    return operation("kind", 0, 0, 0, [this] { return kind_; });
 }
 
 uint32_t refAtom_c::index()
 {
-    report("index");
-    return index_;
+    return operation("index", 0, 0, 0, [this] { return index_; });
 }
 
 bitSet_c& refAtom_c::relatedSet(bitSet_c& set, int32_t kind)
 {
-    report("relatedSet", kind);
-    if (kind == kindBond)
-        fillBonds(set);
-    else
-        fillSet(set, nullptr, 0);
-    return set;
+    return operation("relatedSet", kind, 0, 0, [this, &set, kind]() -> bitSet_c& {
+        if (kind == kindBond)
+            fillBonds(set);
+        else
+            fillSet(set, nullptr, 0);
+        return set;
+    });
 }
 
 int32_t refAtom_c::atomicNumber()
 {
-    report("atomicNumber");
     // Looked up when asked, which the driver does only for isotopes given as
     // a shift, rather than with every symbol set.
-    return atomicNumberOf(symbol_.c_str());
+    return operation("atomicNumber", 0, 0, 0, [this] { return atomicNumberOf(symbol_.c_str()); });
 }
 
 void refAtom_c::setCharge(int32_t charge)
 {
-    report("setCharge", charge);
-    charge_ = charge;
+    operation("setCharge", charge, 0, 0, [this, charge] { charge_ = charge; });
 }
 
 int32_t refAtom_c::charge()
 {
-    report("charge");
-    return charge_;
+    return operation("charge", 0, 0, 0, [this] { return charge_; });
 }
 
 void refAtom_c::setIsotopeMass(int32_t mass)
 {
-    report("setIsotopeMass", mass);
-    isotope_ = mass;
+    operation("setIsotopeMass", mass, 0, 0, [this, mass] { isotope_ = mass; });
 }
 
 int32_t refAtom_c::isotopeMass()
 {
-    report("isotopeMass");
-    return isotope_;
+    return operation("isotopeMass", 0, 0, 0, [this] { return isotope_; });
 }
 
 void refAtom_c::setMultiplicity(int32_t multiplicity)
 {
-    report("setMultiplicity", multiplicity);
-    multiplicity_ = multiplicity;
+    operation("setMultiplicity", multiplicity, 0, 0, [this, multiplicity] { multiplicity_ = multiplicity; });
 }
 
 int32_t refAtom_c::multiplicity()
 {
-    report("multiplicity");
-    return multiplicity_;
+    return operation("multiplicity", 0, 0, 0, [this] { return multiplicity_; });
 }
 
 void refAtom_c::setCount(int32_t code, int32_t n)
 {
-    report("setCount", code, n);
-    const int slot = countSlot(code);
-    if (slot >= 0)
-        counts_[slot] = n;
+    operation("setCount", code, n, 0, [this, code, n] {
+        const int slot = countSlot(code);
+        if (slot >= 0)
+            counts_[slot] = n;
+    });
 }
 
 int32_t refAtom_c::count(int32_t code)
 {
-    report("count", code);
-    return countValue(code);
+    return operation("count", code, 0, 0, [this, code] { return countValue(code); });
 }
 
 void refAtom_c::setSymbol(const char* symbol)
 {
-    report("setSymbol");
-    symbol_.assign(symbol);
+    operation("setSymbol", 0, 0, 0, [this, symbol] { symbol_.assign(symbol); });
 }
 
 const char* refAtom_c::symbol()
 {
-    report("symbol");
-    return symbol_.c_str();
+    return operation("symbol", 0, 0, 0, [this] { return symbol_.c_str(); });
 }
 
 int32_t refAtom_c::valence()
 {
-    report("valence");
-    return valence_;
+    return operation("valence", 0, 0, 0, [this] { return valence_; });
 }
 
 void refAtom_c::setX(float v)
 {
-    report("setX", 0, 0, v);
-    x_ = v;
+    operation("setX", 0, 0, v, [this, v] { x_ = v; });
 }
 
 double refAtom_c::x2D()
 {
-    report("x2D");
-    return x_;
+    return operation("x2D", 0, 0, 0, [this] { return x_; });
 }
 
 void refAtom_c::setY(float v)
 {
-    report("setY", 0, 0, v);
-    y_ = v;
+    operation("setY", 0, 0, v, [this, v] { y_ = v; });
 }
 
 double refAtom_c::y2D()
 {
-    report("y2D");
-    return y_;
+    return operation("y2D", 0, 0, 0, [this] { return y_; });
 }
 
 void refAtom_c::setZ(float v)
 {
-    report("setZ", 0, 0, v);
-    z_ = v;
+    operation("setZ", 0, 0, v, [this, v] { z_ = v; });
 }
 
 double refAtom_c::x3D()
 {
-    report("x3D");
-    return x_;
+    return operation("x3D", 0, 0, 0, [this] { return x_; });
 }
 
 double refAtom_c::y3D()
 {
-    report("y3D");
-    return y_;
+    return operation("y3D", 0, 0, 0, [this] { return y_; });
 }
 
 double refAtom_c::z3D()
 {
-    report("z3D");
-    return z_;
+    return operation("z3D", 0, 0, 0, [this] { return z_; });
 }
 
 bitSet_c& refAtom_c::neighbours(bitSet_c& set, int32_t kind)
 {
-    report("neighbours", kind);
-    if (kind != kindAtom)
-        fillSet(set, nullptr, 0);
-    else if (hasPhantoms_ || !neighbourSet_.fillInto(set))
-        fillNeighboursFromBonds(set);
-    return set;
+    return operation("neighbours", kind, 0, 0, [this, &set, kind]() -> bitSet_c& {
+        if (kind != kindAtom)
+            fillSet(set, nullptr, 0);
+        else if (hasPhantoms_ || !neighbourSet_.fillInto(set))
+            fillNeighboursFromBonds(set);
+        return set;
+    });
 }
 
 bitSet_c& refAtom_c::fillNeighboursFromBonds(bitSet_c& set) const

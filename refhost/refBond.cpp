@@ -11,50 +11,42 @@ refBond_c::refBond_c(refMolecule_c& molecule, uint32_t index, uint32_t first, ui
 
 uint32_t refBond_c::atomIndexAt(int32_t end)
 {
-    report("atomIndexAt", end);
-    return end == 0 ? first_ : second_;
+    return operation("atomIndexAt", end, [this, end] { return end == 0 ? first_ : second_; });
 }
 
 void refBond_c::setStereoFlag(int32_t flag)
 {
-    report("setStereoFlag", flag);
-    stereoFlag_ = flag;
+    operation("setStereoFlag", flag, [this, flag] { stereoFlag_ = flag; });
 }
 
 void refBond_c::setDoubleStereo(int32_t code)
 {
-    report("setDoubleStereo", code);
-    doubleStereo_ = code;
+    operation("setDoubleStereo", code, [this, code] { doubleStereo_ = code; });
 }
 
 void refBond_c::setOrder(int32_t order)
 {
-    report("setOrder", order);
-    order_ = order;
+    operation("setOrder", order, [this, order] { order_ = order; });
 }
 
 void refBond_c::setWedge(int32_t code)
 {
-    report("setWedge", code);
-    wedge_ = code;
+    operation("setWedge", code, [this, code] { wedge_ = code; });
 }
 
 int32_t refBond_c::doubleStereo()
 {
-    report("doubleStereo");
-    return doubleStereo_;
+    return operation("doubleStereo", 0, [this] { return doubleStereo_; });
 }
 
 int32_t refBond_c::order()
 {
-    report("order");
-    return order_;
+    return operation("order", 0, [this] { return order_; });
 }
 
 int32_t refBond_c::wedge()
 {
-    report("wedge");
-    return wedge_;
+    return operation("wedge", 0, [this] { return wedge_; });
 }
 
 }  // namespace refhost

@@ -10,8 +10,7 @@ refGroup_c::refGroup_c(refMolecule_c& molecule, uint32_t index, int32_t typeCode
 
 int32_t refGroup_c::typeCode()
 {
-    molecule_.report("typeCode", index_, 0, 0, 0);
-    return typeCode_;
+    return molecule_.operation("typeCode", index_, 0, 0, [this] { return typeCode_; });
 }
 
 }  // namespace refhost

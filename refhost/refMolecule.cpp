@@ -150,60 +150,59 @@ void refMolecule_c::setAddYieldsMissing(bool atoms, bool bonds)
 
 atom_c* refMolecule_c::atomAt(uint32_t index)
 {
-    report("atomAt", noObject, index, 0, 0);
-    return atom(index);
+    return operation("atomAt", noObject, index, 0, [this, index]() -> atom_c* { return atom(index); });
 }
 
 bond_c* refMolecule_c::bondAt(uint32_t index)
 {
-    report("bondAt", noObject, index, 0, 0);
-    return bond(index);
+    return operation("bondAt", noObject, index, 0, [this, index]() -> bond_c* { return bond(index); });
 }
 
 group_c* refMolecule_c::groupAt(uint32_t index)
 {
-    report("groupAt", noObject, index, 0, 0);
-    return group(index);
+    return operation("groupAt", noObject, index, 0, [this, index]() -> group_c* { return group(index); });
 }
 
 uint32_t refMolecule_c::addAtom(uint32_t owner, int32_t reserved)
 {
-    report("addAtom", noObject, owner, reserved, 0);
-    return addAtomMissing_ ? newMissingAtom(kindAtom) : newAtom("", kindAtom);
+    return operation("addAtom", noObject, owner, reserved,
+                     [this] { return addAtomMissing_ ? newMissingAtom(kindAtom) : newAtom("", kindAtom); });
 }
 
 uint32_t refMolecule_c::addBond(uint32_t atomIndex, uint32_t neighbourIndex, int32_t reserved)
 {
     static_cast<void>(reserved);
-    report("addBond", noObject, atomIndex, neighbourIndex, 0);
-    if (!addBondMissing_)
-        return newBond(atomIndex, neighbourIndex, 1);
-    return takeSlot(roomForSlot(kindBond), kindBond, nullptr);
+    return operation("addBond", noObject, atomIndex, neighbourIndex, [this, atomIndex, neighbourIndex] {
+        if (!addBondMissing_)
+            return newBond(atomIndex, neighbourIndex, 1);
+        return takeSlot(roomForSlot(kindBond), kindBond, nullptr);
+    });
 }
 
 uint32_t refMolecule_c::ownerHandle(int32_t reserved)
 {
-    report("ownerHandle", noObject, reserved, 0, 0);
-    return theOwner;
+    return operation("ownerHandle", noObject, reserved, 0, [] { return theOwner; });
 }
 
 bitSet_c& refMolecule_c::objectsOfKind(bitSet_c& set, int32_t kind)
 {
-    report("objectsOfKind", noObject, kind, 0, 0);
-    const std::vector<uint32_t>& members = indicesOfKind(kind);
-    fillAscendingSet(set, members.data(), static_cast<uint32_t>(members.size()));
-    return set;
+    return operation("objectsOfKind", noObject, kind, 0, [this, &set, kind]() -> bitSet_c& {
+        const std::vector<uint32_t>& members = indicesOfKind(kind);
+        fillAscendingSet(set, members.data(), static_cast<uint32_t>(members.size()));
+        return set;
+    });
 }
 
 bitSet_c& refMolecule_c::bondsOfAtom(bitSet_c& set, uint32_t atomIndex)
 {
-    report("bondsOfAtom", noObject, atomIndex, 0, 0);
-    const refAtom_c* a = atom(atomIndex);
-    if (a != nullptr)
-        a->fillBonds(set);
-    else
-        fillSet(set, nullptr, 0);
-    return set;
+    return operation("bondsOfAtom", noObject, atomIndex, 0, [this, &set, atomIndex]() -> bitSet_c& {
+        const refAtom_c* a = atom(atomIndex);
+        if (a != nullptr)
+            a->fillBonds(set);
+        else
+            fillSet(set, nullptr, 0);
+        return set;
+    });
 }
 
 }  // namespace refhost

@@ -91,8 +91,24 @@ public:
 
 private:
     friend class refMolecule_c;
-    void report(const char* op, int64_t arg0 = 0, int64_t arg1 = 0, double value = 0) const;
     [[gnu::cold, gnu::noinline]] void reportWatched(const char* op, int64_t arg0, int64_t arg1, double value) const;
+    // Every operation of the interface: the report of the call, then the work.
+    // The watched way is out of line and entered as the operation's last step,
+    // so that an unwatched call keeps nothing aside for it.
+    template <class Work>
+    auto operation(const char* op, int64_t arg0, int64_t arg1, double value, Work work) -> decltype(work())
+    {
+        if (__builtin_expect(hostCallsWatched(), 0))
+            return watched(op, arg0, arg1, value, work);
+        return work();
+    }
+    template <class Work>
+    [[gnu::cold, gnu::noinline]] auto watched(const char* op, int64_t arg0, int64_t arg1, double value, Work work) const
+        -> decltype(work())
+    {
+        reportWatched(op, arg0, arg1, value);
+        return work();
+    }
     // The neighbours from the bond list, phantoms included: the way of sets
     // that do not fit the record's words, and of the few atoms with phantoms.
     bitSet_c& fillNeighboursFromBonds(bitSet_c& set) const;
@@ -151,8 +167,21 @@ public:
 
 private:
     friend class refMolecule_c;
-    void report(const char* op, int64_t arg0 = 0) const;
     [[gnu::cold, gnu::noinline]] void reportWatched(const char* op, int64_t arg0) const;
+    // As refAtom_c::operation.
+    template <class Work>
+    auto operation(const char* op, int64_t arg0, Work work) -> decltype(work())
+    {
+        if (__builtin_expect(hostCallsWatched(), 0))
+            return watched(op, arg0, work);
+        return work();
+    }
+    template <class Work>
+    [[gnu::cold, gnu::noinline]] auto watched(const char* op, int64_t arg0, Work work) const -> decltype(work())
+    {
+        reportWatched(op, arg0);
+        return work();
+    }
 
     refMolecule_c& molecule_;
     uint32_t index_;
@@ -215,10 +244,23 @@ public:
     // test molecules have them, so they are kept here rather than in every atom.
     void addPhantom(uint32_t atom, uint32_t index) { phantoms_.emplace_back(atom, index); }
     void appendPhantoms(uint32_t atom, std::vector<uint32_t>& to) const;
-    void report(const char* op, uint32_t object, int64_t arg0 = 0, int64_t arg1 = 0, double value = 0) const
+    // Every operation of the interface, the atoms', bonds' and groups' among
+    // them: the report of the call, then the work. The watched way is out of
+    // line and entered as the operation's last step, so that an unwatched
+    // call keeps nothing aside for it.
+    template <class Work>
+    auto operation(const char* op, uint32_t object, int64_t arg0, int64_t arg1, Work work) -> decltype(work())
     {
         if (__builtin_expect(hostCallsWatched(), 0))
-            reportWatched(op, object, arg0, arg1, value);
+            return watched(op, object, arg0, arg1, work);
+        return work();
+    }
+    template <class Work>
+    [[gnu::cold, gnu::noinline]] auto watched(const char* op, uint32_t object, int64_t arg0, int64_t arg1,
+                                              Work work) const -> decltype(work())
+    {
+        reportWatched(op, object, arg0, arg1, 0);
+        return work();
     }
     [[gnu::cold, gnu::noinline]] void reportWatched(const char* op, uint32_t object, int64_t arg0, int64_t arg1,
                                                     double value) const;
@@ -269,21 +311,6 @@ inline refGroup_c* refMolecule_c::group(uint32_t index)
         return nullptr;
     const slot_c& slot = slots_[index];
     return slot.kind == kindGroup ? static_cast<refGroup_c*>(slot.object) : nullptr;
-}
-
-// An unwatched call tests the watch and goes on; everything the watched way
-// needs, even the molecule and the object's index, is read out of line, so
-// that the compiler has nothing to load ahead for it.
-inline void refAtom_c::report(const char* op, int64_t arg0, int64_t arg1, double value) const
-{
-    if (__builtin_expect(hostCallsWatched(), 0))
-        reportWatched(op, arg0, arg1, value);
-}
-
-inline void refBond_c::report(const char* op, int64_t arg0) const
-{
-    if (__builtin_expect(hostCallsWatched(), 0))
-        reportWatched(op, arg0);
 }
 
 }  // namespace refhost
