@@ -9,13 +9,6 @@
 
 namespace refhost {
 
-refAtom_c::refAtom_c(refMolecule_c& molecule, uint32_t index) : molecule_(molecule), index_(index) {}
-
-refAtom_c::refAtom_c(refMolecule_c& molecule, uint32_t index, const char* symbol)
-    : molecule_(molecule), index_(index), symbol_(symbol)
-{
-}
-
 int32_t refAtom_c::countValue(int32_t code) const
 {
     const int slot = countSlot(code);

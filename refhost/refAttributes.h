@@ -19,6 +19,10 @@ struct attributeCall_c {
 
 class refAttributes_c final : public attributes_c {
 public:
+    // Room for the few declarations of one entry call, so that recording
+    // them takes no storage while the driver runs.
+    refAttributes_c() { calls_.reserve(8); }
+
     uint32_t openGroup(int32_t group) override;
     uint32_t setValue(int32_t key, int32_t truth) override;
     uint32_t setProperty(int32_t key, int32_t value) override;

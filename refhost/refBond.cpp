@@ -4,11 +4,6 @@
 
 namespace refhost {
 
-refBond_c::refBond_c(refMolecule_c& molecule, uint32_t index, uint32_t first, uint32_t second)
-    : molecule_(molecule), index_(index), first_(first), second_(second)
-{
-}
-
 uint32_t refBond_c::atomIndexAt(int32_t end)
 {
     return operation("atomIndexAt", end, [this, end] { return end == 0 ? first_ : second_; });

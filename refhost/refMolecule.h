@@ -40,8 +40,11 @@ class refMolecule_c;
 
 class refAtom_c final : public atom_c {
 public:
-    refAtom_c(refMolecule_c& molecule, uint32_t index);
-    refAtom_c(refMolecule_c& molecule, uint32_t index, const char* symbol);
+    refAtom_c(refMolecule_c& molecule, uint32_t index) : molecule_(molecule), index_(index) {}
+    refAtom_c(refMolecule_c& molecule, uint32_t index, const char* symbol)
+        : molecule_(molecule), index_(index), symbol_(symbol)
+    {
+    }
 
     int32_t kind() override;
     uint32_t index() override;
@@ -145,7 +148,10 @@ private:
 
 class refBond_c final : public bond_c {
 public:
-    refBond_c(refMolecule_c& molecule, uint32_t index, uint32_t first, uint32_t second);
+    refBond_c(refMolecule_c& molecule, uint32_t index, uint32_t first, uint32_t second)
+        : molecule_(molecule), index_(index), first_(first), second_(second)
+    {
+    }
 
     uint32_t atomIndexAt(int32_t end) override;  // 0: first end, otherwise the second
     void setStereoFlag(int32_t flag) override;
