@@ -80,12 +80,10 @@ bool bondLayerRefused(const char* line) {
 
 }  // namespace
 
-string_c parserInput(const string_c& auxInfo) {
-    const char* text = auxInfo.cStr();
-    string_c line;
-    line.assign(text, static_cast<uint32_t>(std::strcspn(text, lineEnds)));
-    if (bondLayerRefused(line.cStr()) || coordinateLayerRefused(line.cStr())) throw badData();
-    return line;
+char* parserInput(char* auxInfo) {
+    auxInfo[std::strcspn(auxInfo, lineEnds)] = '\0';
+    if (bondLayerRefused(auxInfo) || coordinateLayerRefused(auxInfo)) throw badData();
+    return auxInfo;
 }
 
 }  // namespace Read_n

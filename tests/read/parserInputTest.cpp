@@ -27,8 +27,10 @@ namespace {
 
 // The line parserInput hands on, or nullopt when it refuses the text.
 std::optional<std::string> actual(const std::string& auxInfo) {
+    std::vector<char> text(auxInfo.begin(), auxInfo.end());
+    text.push_back('\0');
     try {
-        return std::string(InChI_n::Read_n::parserInput(string_c(auxInfo.c_str())).cStr());
+        return std::string(InChI_n::Read_n::parserInput(text.data()));
     } catch (const InChI_n::Read_n::badData&) {
         return std::nullopt;
     }
