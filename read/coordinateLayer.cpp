@@ -10,8 +10,6 @@ namespace Read_n {
 
 namespace {
 
-constexpr char coordinateLayerPrefix[] = "/rC:";
-constexpr std::size_t coordinateLayerPrefixLength = sizeof coordinateLayerPrefix - 1;
 constexpr std::size_t recordBytes = 32;
 constexpr std::size_t fieldColumns = 10;
 constexpr int fieldsPerAtom = 3;
@@ -19,7 +17,7 @@ constexpr int fieldsPerAtom = 3;
 // Walks the entries as the parser does: up to three numbers, each one
 // followed by at most one comma that is passed over, then on to the ';' that
 // ends the entry.
-bool layerRefused(const char* p, const numberSpan_c& numberSpan) {
+bool walkRefused(const char* p, const numberSpan_c& numberSpan) {
     for (;;) {
         for (int field = 0; field < fieldsPerAtom; ++field) {
             const std::size_t span = numberSpan(p);
@@ -35,14 +33,8 @@ bool layerRefused(const char* p, const numberSpan_c& numberSpan) {
 
 }  // namespace
 
-bool coordinateLayerRefused(const char* line) {
-    // What the parser copies of one coordinate: the characters its strtod
-    // takes, in this same thread and locale.
-    const numberSpan_c numberSpan;
-    for (const char* layer = std::strstr(line, coordinateLayerPrefix); layer != nullptr;
-         layer = std::strstr(layer + 1, coordinateLayerPrefix))
-        if (layerRefused(layer + coordinateLayerPrefixLength, numberSpan)) return true;
-    return false;
+bool coordinateLayerRefused(const char* layer, const numberSpan_c& numberSpan) {
+    return walkRefused(layer, numberSpan);
 }
 
 }  // namespace Read_n

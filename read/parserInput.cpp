@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "read/coordinateLayer.h"
+#include "read/numberSpan.h"
 #include "read/readErrors.h"
 
 namespace InChI_n {
@@ -17,8 +18,7 @@ namespace Read_n {
 namespace {
 
 constexpr char lineEnds[] = "\r\n";
-constexpr char bondLayerPrefix[] = "/rB:";
-constexpr std::size_t bondLayerPrefixLength = sizeof bondLayerPrefix - 1;
+constexpr std::size_t layerPrefixLength = 4;  // "/rB:", "/rC:"
 // Atom numbers beyond the 16-bit record index name no atom the parser keeps;
 // it refuses bonds to them itself, so they need no count.
 constexpr int64_t highestCountedAtom = INT16_MAX + 1;
@@ -53,10 +53,11 @@ private:
     std::vector<int32_t> counts_;
 };
 
-bool layerRefused(const char* p) {
+// [p, end): the layer's text up to its '/' or the line's end.
+bool bondLayerRefused(const char* p, const char* end) {
     bondCounts_c counts;
     int64_t atom = 2;
-    while (*p != '\0' && *p != '/') {
+    while (p != end) {
         if (*p == ';') {
             ++atom;
             ++p;
@@ -71,18 +72,37 @@ bool layerRefused(const char* p) {
     return false;
 }
 
-bool bondLayerRefused(const char* line) {
-    for (const char* layer = std::strstr(line, bondLayerPrefix); layer != nullptr;
-         layer = std::strstr(layer + 1, bondLayerPrefix))
-        if (layerRefused(layer + bondLayerPrefixLength)) return true;
-    return false;
+// Whether the layer that starts at the '/' at slash, up to layerEnd (the next
+// '/' or the line's end), is refused: a bond or a coordinate layer checked,
+// any other passed.
+bool layerRefused(const char* slash, const char* layerEnd, const numberSpan_c& numberSpan) {
+    if (slash[1] != 'r') return false;
+    const char kind = slash[2];
+    // Tested before slash[3], which lies past the text when kind is its end.
+    if ((kind != 'B' && kind != 'C') || slash[3] != ':') return false;
+    const char* layer = slash + layerPrefixLength;
+    return kind == 'B' ? bondLayerRefused(layer, layerEnd) : coordinateLayerRefused(layer, numberSpan);
+}
+
+const char* nextSlash(const char* from, const char* end) {
+    return static_cast<const char*>(std::memchr(from, '/', static_cast<std::size_t>(end - from)));
 }
 
 }  // namespace
 
+// Every layer prefix begins with a '/', so looking at each '/' of the line
+// finds every layer, also one that starts inside the text of another.
 char* parserInput(char* auxInfo) {
-    auxInfo[std::strcspn(auxInfo, lineEnds)] = '\0';
-    if (bondLayerRefused(auxInfo) || coordinateLayerRefused(auxInfo)) throw badData();
+    char* const end = auxInfo + std::strcspn(auxInfo, lineEnds);
+    *end = '\0';
+    // What the parser copies of one coordinate: the characters its strtod
+    // takes, in this same thread and locale.
+    const numberSpan_c numberSpan;
+    for (const char* slash = nextSlash(auxInfo, end); slash;) {
+        const char* next = nextSlash(slash + 1, end);
+        if (layerRefused(slash, next ? next : end, numberSpan)) throw badData();
+        slash = next;
+    }
     return auxInfo;
 }
 
