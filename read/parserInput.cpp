@@ -2,7 +2,6 @@
 
 #include <inchi_api.h>
 
-#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <cstring>
@@ -39,18 +38,24 @@ int64_t digitRun(const char*& p) {
 // (atoms counted from 1), and each bond is stored at both of its atoms.
 class bondCounts_c {
 public:
+    bondCounts_c() { std::memset(low_, 0, sizeof low_); }
+
     // False when the atom now has more bonds than a record can hold.
     bool add(int64_t atom) {
+        if (atom < lowAtoms) return ++low_[atom] <= MAXVAL;
         if (atom > highestCountedAtom) return true;
-        // Atom numbers mostly rise through the layer; doubling keeps the
-        // growth to a few steps per read.
-        if (static_cast<std::size_t>(atom) >= counts_.size())
-            counts_.resize(std::max(static_cast<std::size_t>(atom) + 1, 2 * counts_.size() + 32), 0);
-        return ++counts_[static_cast<std::size_t>(atom)] <= MAXVAL;
+        const auto index = static_cast<std::size_t>(atom - lowAtoms);
+        if (index >= high_.size()) high_.resize(highestCountedAtom + 1 - lowAtoms, 0);
+        return ++high_[index] <= MAXVAL;
     }
 
 private:
-    std::vector<int32_t> counts_;
+    // The atoms of most structures: counted without a heap block.
+    static constexpr int64_t lowAtoms = 256;
+
+    // No count passes MAXVAL + 1: the first atom to reach it ends the layer.
+    uint8_t low_[lowAtoms];
+    std::vector<uint8_t> high_;
 };
 
 // [p, end): the layer's text up to its '/' or the line's end.

@@ -107,6 +107,14 @@ const std::string ethane = head + "/rB:s1;/rC:0,0,0;1.5,0,0;";
 // A z of 13 characters: one past what the parser's record holds.
 const std::string longZ = "1.00000000000";
 
+// A bond layer of n entries, each bonding its atom to atom other: n bonds at
+// atom other, whose count the guard keeps wherever the number lies.
+std::string bondsTo(int other, int n) {
+    std::string layer = "/rB:";
+    for (int i = 0; i < n; ++i) layer += "s" + std::to_string(other) + ";";
+    return head + layer;
+}
+
 const lineCase_c lineCases[] = {
     {"wholeTextWithoutLineEnd", ethane, ethane},
     {"cutAtCarriageReturn", ethane + "\r\nInChI=1S/CH4/h1H4", ethane},
@@ -129,6 +137,16 @@ const lineCase_c lineCases[] = {
     {"numbersWithoutCommas", head + "/rC:0,0,0;1.5 2.5 3.5 4.5;", head + "/rC:0,0,0;1.5 2.5 3.5 4.5;"},
     {"longFourthNumber", head + "/rC:0,0,0," + longZ + ";", head + "/rC:0,0,0," + longZ + ";"},
     {"longTextAfterTheLayer", ethane + "/xx:" + longZ + longZ, ethane + "/xx:" + longZ + longZ},
+    {"maxvalBondsAtAtom255", bondsTo(255, MAXVAL), bondsTo(255, MAXVAL)},
+    {"oneBondTooManyAtAtom255", bondsTo(255, MAXVAL + 1), std::nullopt},
+    {"maxvalBondsAtAtom256", bondsTo(256, MAXVAL), bondsTo(256, MAXVAL)},
+    {"oneBondTooManyAtAtom256", bondsTo(256, MAXVAL + 1), std::nullopt},
+    {"oneBondTooManyAtTheHighestCountedAtom", bondsTo(32768, MAXVAL + 1), std::nullopt},
+    // The parser refuses atoms past its 16-bit index by itself.
+    {"manyBondsPastTheHighestCountedAtom", bondsTo(32769, 3 * MAXVAL), bondsTo(32769, 3 * MAXVAL)},
+    {"bondToAtomZero", bondsTo(0, 1), std::nullopt},
+    {"bondNumberAtIntMax", bondsTo(INT_MAX, 1), bondsTo(INT_MAX, 1)},
+    {"bondNumberPastIntMax", head + "/rB:s2147483648;", std::nullopt},
 };
 
 class lineTable : public testing::TestWithParam<lineCase_c> {};
