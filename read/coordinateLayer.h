@@ -17,8 +17,10 @@ class numberSpan_c;
 // True when the coordinate layer whose text starts at layer (just after its
 // "/rC:") holds a coordinate the parser would copy past its place in the
 // atom's record, each coordinate measured by numberSpan. Every ';'-ended
-// entry is looked at, also entries past the atom count.
-bool coordinateLayerRefused(const char* layer, const numberSpan_c& numberSpan);
+// entry is looked at, also entries past the atom count. layerEnd is the first
+// '/' or NUL from layer on; the text goes on to a NUL, which the measure may
+// pass layerEnd to reach.
+bool coordinateLayerRefused(const char* layer, const char* layerEnd, const numberSpan_c& numberSpan);
 
 }  // namespace Read_n
 }  // namespace InChI_n

@@ -86,7 +86,7 @@ bool layerRefused(const char* slash, const char* layerEnd, const numberSpan_c& n
     // Tested before slash[3], which lies past the text when kind is its end.
     if ((kind != 'B' && kind != 'C') || slash[3] != ':') return false;
     const char* layer = slash + layerPrefixLength;
-    return kind == 'B' ? bondLayerRefused(layer, layerEnd) : coordinateLayerRefused(layer, numberSpan);
+    return kind == 'B' ? bondLayerRefused(layer, layerEnd) : coordinateLayerRefused(layer, layerEnd, numberSpan);
 }
 
 const char* nextSlash(const char* from, const char* end) {
