@@ -1,5 +1,6 @@
 #include "read/coordinateLayer.h"
 
+#include <array>
 #include <cstddef>
 #include <cstring>
 
@@ -33,7 +34,14 @@ bool walkRefused(const char* p, const numberSpan_c& numberSpan) {
     }
 }
 
-bool isSeparator(char c) { return c == ',' || c == ';'; }
+// One entry a byte value, true for ',' and ';': one load a character tells.
+constexpr std::array<bool, 256> separators = [] {
+    std::array<bool, 256> table{};
+    table[','] = table[';'] = true;
+    return table;
+}();
+
+bool isSeparator(char c) { return separators[static_cast<unsigned char>(c)]; }
 
 // True when no run of characters between separators in [p, end) is longer
 // than z's room. The run that starts at p fits when one of the leastRoom + 1
