@@ -18,8 +18,8 @@ class numberSpan_c;
 // "/rC:") holds a coordinate the parser would copy past its place in the
 // atom's record, each coordinate measured by numberSpan. Every ';'-ended
 // entry is looked at, also entries past the atom count. layerEnd is the first
-// '/' or NUL from layer on; the text goes on to a NUL, which the measure may
-// pass layerEnd to reach.
+// '/' or NUL from layer on; under a measure that takes '/', the walk may read
+// past it, up to the NUL that ends the text.
 bool coordinateLayerRefused(const char* layer, const char* layerEnd, const numberSpan_c& numberSpan);
 
 }  // namespace Read_n
