@@ -12,10 +12,15 @@
 namespace InChI_n {
 namespace Read_n {
 
-// True when a coordinate layer of the line ("/rC:" up to the next '/') holds
-// a coordinate the parser would copy past its place in the atom's record.
-// Every ';'-ended entry is looked at, also entries past the atom count.
-bool coordinateLayerRefused(const char* line);
+class numberSpan_c;
+
+// True when the coordinate layer whose text starts at layer (just after its
+// "/rC:") holds a coordinate the parser would copy past its place in the
+// atom's record, each coordinate measured by numberSpan. Every ';'-ended
+// entry is looked at, also entries past the atom count. layerEnd is the first
+// '/' or NUL from layer on; under a measure that takes '/', the walk may read
+// past it, up to the NUL that ends the text.
+bool coordinateLayerRefused(const char* layer, const char* layerEnd, const numberSpan_c& numberSpan);
 
 }  // namespace Read_n
 }  // namespace InChI_n

@@ -2,6 +2,7 @@
 
 #include <langinfo.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <cstring>
 
@@ -51,11 +52,24 @@ std::size_t plainSpan(const char* text) {
     return static_cast<std::size_t>(p - text);
 }
 
+// Besides signs, the decimal point and fixed letters, strtod takes leading
+// white space, hexadecimal digits and the letters and digits of "nan(...)",
+// each by the classes of the calling thread's locale.
+bool classTakenByStrtod(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return std::isspace(byte) || std::isalnum(byte) || std::isxdigit(byte);
+}
+
 }  // namespace
 
 // strtod reads the decimal point of the calling thread's locale, which is
 // what nl_langinfo reports too, for a few loads instead of a conversion.
-numberSpan_c::numberSpan_c() : dotIsDecimalPoint_(std::strcmp(nl_langinfo(RADIXCHAR), ".") == 0) {}
+numberSpan_c::numberSpan_c() {
+    const char* decimalPoint = nl_langinfo(RADIXCHAR);
+    dotIsDecimalPoint_ = decimalPoint[0] == '.' && decimalPoint[1] == '\0';
+    separatorsEndNumbers_ = (dotIsDecimalPoint_ || !std::strpbrk(decimalPoint, ",;/")) &&
+                            !classTakenByStrtod(',') && !classTakenByStrtod(';') && !classTakenByStrtod('/');
+}
 
 std::size_t numberSpan_c::operator()(const char* text) const {
     if (dotIsDecimalPoint_) {

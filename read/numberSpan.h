@@ -21,8 +21,14 @@ public:
     // The number of characters strtod(text, &end) takes: end - text.
     std::size_t operator()(const char* text) const;
 
+    // True when strtod takes none of ',', ';' and '/' in any text: none of
+    // them is in the decimal point, none is white space, alphanumeric or a
+    // hexadecimal digit.
+    bool separatorsEndNumbers() const { return separatorsEndNumbers_; }
+
 private:
     bool dotIsDecimalPoint_;
+    bool separatorsEndNumbers_;
 };
 
 }  // namespace Read_n

@@ -2,13 +2,13 @@
 
 #include <inchi_api.h>
 
-#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <cstring>
 #include <vector>
 
 #include "read/coordinateLayer.h"
+#include "read/numberSpan.h"
 #include "read/readErrors.h"
 
 namespace InChI_n {
@@ -17,8 +17,7 @@ namespace Read_n {
 namespace {
 
 constexpr char lineEnds[] = "\r\n";
-constexpr char bondLayerPrefix[] = "/rB:";
-constexpr std::size_t bondLayerPrefixLength = sizeof bondLayerPrefix - 1;
+constexpr std::size_t layerPrefixLength = 4;  // "/rB:", "/rC:"
 // Atom numbers beyond the 16-bit record index name no atom the parser keeps;
 // it refuses bonds to them itself, so they need no count.
 constexpr int64_t highestCountedAtom = INT16_MAX + 1;
@@ -39,24 +38,31 @@ int64_t digitRun(const char*& p) {
 // (atoms counted from 1), and each bond is stored at both of its atoms.
 class bondCounts_c {
 public:
+    bondCounts_c() { std::memset(low_, 0, sizeof low_); }
+
     // False when the atom now has more bonds than a record can hold.
     bool add(int64_t atom) {
+        if (atom < lowAtoms) return ++low_[atom] <= MAXVAL;
         if (atom > highestCountedAtom) return true;
-        // Atom numbers mostly rise through the layer; doubling keeps the
-        // growth to a few steps per read.
-        if (static_cast<std::size_t>(atom) >= counts_.size())
-            counts_.resize(std::max(static_cast<std::size_t>(atom) + 1, 2 * counts_.size() + 32), 0);
-        return ++counts_[static_cast<std::size_t>(atom)] <= MAXVAL;
+        const auto index = static_cast<std::size_t>(atom - lowAtoms);
+        if (index >= high_.size()) high_.resize(highestCountedAtom + 1 - lowAtoms, 0);
+        return ++high_[index] <= MAXVAL;
     }
 
 private:
-    std::vector<int32_t> counts_;
+    // The atoms of most structures: counted without a heap block.
+    static constexpr int64_t lowAtoms = 256;
+
+    // No count passes MAXVAL + 1: the first atom to reach it ends the layer.
+    uint8_t low_[lowAtoms];
+    std::vector<uint8_t> high_;
 };
 
-bool layerRefused(const char* p) {
+// [p, end): the layer's text up to its '/' or the line's end.
+bool bondLayerRefused(const char* p, const char* end) {
     bondCounts_c counts;
     int64_t atom = 2;
-    while (*p != '\0' && *p != '/') {
+    while (p != end) {
         if (*p == ';') {
             ++atom;
             ++p;
@@ -71,21 +77,38 @@ bool layerRefused(const char* p) {
     return false;
 }
 
-bool bondLayerRefused(const char* line) {
-    for (const char* layer = std::strstr(line, bondLayerPrefix); layer != nullptr;
-         layer = std::strstr(layer + 1, bondLayerPrefix))
-        if (layerRefused(layer + bondLayerPrefixLength)) return true;
-    return false;
+// Whether the layer that starts at the '/' at slash, up to layerEnd (the next
+// '/' or the line's end), is refused: a bond or a coordinate layer checked,
+// any other passed.
+bool layerRefused(const char* slash, const char* layerEnd, const numberSpan_c& numberSpan) {
+    if (slash[1] != 'r') return false;
+    const char kind = slash[2];
+    // Tested before slash[3], which lies past the text when kind is its end.
+    if ((kind != 'B' && kind != 'C') || slash[3] != ':') return false;
+    const char* layer = slash + layerPrefixLength;
+    return kind == 'B' ? bondLayerRefused(layer, layerEnd) : coordinateLayerRefused(layer, layerEnd, numberSpan);
+}
+
+const char* nextSlash(const char* from, const char* end) {
+    return static_cast<const char*>(std::memchr(from, '/', static_cast<std::size_t>(end - from)));
 }
 
 }  // namespace
 
-string_c parserInput(const string_c& auxInfo) {
-    const char* text = auxInfo.cStr();
-    string_c line;
-    line.assign(text, static_cast<uint32_t>(std::strcspn(text, lineEnds)));
-    if (bondLayerRefused(line.cStr()) || coordinateLayerRefused(line.cStr())) throw badData();
-    return line;
+// Every layer prefix begins with a '/', so looking at each '/' of the line
+// finds every layer, also one that starts inside the text of another.
+char* parserInput(char* auxInfo) {
+    char* const end = auxInfo + std::strcspn(auxInfo, lineEnds);
+    *end = '\0';
+    // What the parser copies of one coordinate: the characters its strtod
+    // takes, in this same thread and locale.
+    const numberSpan_c numberSpan;
+    for (const char* slash = nextSlash(auxInfo, end); slash;) {
+        const char* next = nextSlash(slash + 1, end);
+        if (layerRefused(slash, next ? next : end, numberSpan)) throw badData();
+        slash = next;
+    }
+    return auxInfo;
 }
 
 }  // namespace Read_n

@@ -4,7 +4,6 @@
 
 #include <cstdint>
 
-#include "containers/string_c.h"
 #include "driver/entries.h"
 #include "driver/libraryLock.h"
 #include "host/attributes_c.h"
@@ -32,10 +31,10 @@ bool parsed(int rc) { return rc == inchi_Ret_OKAY || rc == inchi_Ret_WARNING; }
 // sees the first AuxInfo line only: further records of the stream would join
 // the molecule.
 bool readStructure(molecule_c& molecule, inStream_c& in, InchiInpData& data) {
-    const string_c auxInfo = InChI_n::Read_n::readAuxInfo(in);
-    string_c line = InChI_n::Read_n::parserInput(auxInfo);
+    InChI_n::Read_n::auxInfoText_c auxInfo(in);
+    char* const line = InChI_n::Read_n::parserInput(auxInfo.text());
     const int rc = InChI_n::guardedLibraryCall([&] {
-        return Get_inchi_Input_FromAuxInfo(line.text, doNotAddHydrogens, sameUnknownAndUndefinedStereo, &data);
+        return Get_inchi_Input_FromAuxInfo(line, doNotAddHydrogens, sameUnknownAndUndefinedStereo, &data);
     });
     if (!parsed(rc)) return false;
     InChI_n::Read_n::buildStructure(molecule, data);

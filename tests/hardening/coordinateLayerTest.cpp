@@ -41,7 +41,8 @@ TEST_P(coordinateLayer, readTakesWhatFitsTheParsersRecord) {
     const std::string text = ethane(c.coordinates);
     bool refused = false;
     try {
-        InChI_n::Read_n::parserInput(string_c(text.substr(text.find("AuxInfo=")).c_str()));
+        std::string auxInfo = text.substr(text.find("AuxInfo="));
+        InChI_n::Read_n::parserInput(&auxInfo[0]);
     } catch (const InChI_n::Read_n::badData&) {
         refused = true;
     }

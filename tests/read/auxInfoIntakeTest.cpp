@@ -12,7 +12,7 @@
 
 using InChI_n::Read_n::badData;
 using InChI_n::Read_n::badHeader;
-using InChI_n::Read_n::readAuxInfo;
+using InChI_n::Read_n::auxInfoText_c;
 using readTest_n::scriptedInStream_c;
 
 namespace {
@@ -26,11 +26,11 @@ struct intakeCase_c {
     std::string text;  // the expected AuxInfo text when outcome is text
 };
 
-// What readAuxInfo makes of the stream, as the outcome and the text.
+// What the intake makes of the stream, as the outcome and the text.
 std::pair<outcome_e, std::string> intake(inStream_c& stream) {
     try {
-        const string_c text = readAuxInfo(stream);
-        return {outcome_e::text, std::string(text.cStr(), text.length())};
+        auxInfoText_c text(stream);
+        return {outcome_e::text, std::string(text.text())};
     } catch (const badHeader&) {
         return {outcome_e::badHeader, ""};
     } catch (const badData&) {
@@ -146,6 +146,33 @@ TEST(intake, aSizeBelowTheContentTakesThatManyBytes) {
     EXPECT_EQ(intake(stream), std::make_pair(outcome_e::text, methaneAux.substr(0, 10)));
 }
 
+// Streams of a few kilobytes, around the size up to which the intake keeps
+// the content in its own storage rather than in a heap block: the text runs
+// to the stream's last byte, whole or cut where a short read ends it.
+TEST(intake, longStreamsRunToTheirLastByte) {
+    for (size_t length : {4000u, 4094u, 4095u, 4096u, 4097u, 4098u, 9000u}) {
+        const std::string aux = "AuxInfo=1/0/rA:1nC/rB:/rC:0,0,0;/xx:";
+        const std::string content = methane + aux + std::string(length - methane.size() - aux.size(), 'x');
+        ASSERT_EQ(content.size(), length);
+        {
+            scriptedInStream_c stream(content);
+            EXPECT_EQ(intake(stream), std::make_pair(outcome_e::text, content.substr(methane.size()))) << length;
+        }
+        {
+            scriptedInStream_c stream(content);
+            stream.deliverAtMost(static_cast<uint32_t>(length - 1));
+            EXPECT_EQ(intake(stream), std::make_pair(outcome_e::text, content.substr(methane.size(), length - 1 - methane.size())))
+                << length;
+        }
+        {
+            scriptedInStream_c stream(content);
+            stream.reportSize(static_cast<uint32_t>(length - 1));
+            EXPECT_EQ(intake(stream), std::make_pair(outcome_e::text, content.substr(methane.size(), length - 1 - methane.size())))
+                << length;
+        }
+    }
+}
+
 #if defined(__SANITIZE_THREAD__)
 #define TAVR_TSAN 1
 #elif defined(__has_feature)
@@ -171,5 +198,5 @@ TEST(intake, exceptionsOfTheStreamPassThrough) {
     stream.setHook([](const refhost::hostCall_c& call) {
         if (std::string(call.op) == "rewind") throw streamFailure_c();
     });
-    EXPECT_THROW(readAuxInfo(stream), streamFailure_c);
+    EXPECT_THROW(auxInfoText_c{stream}, streamFailure_c);
 }

@@ -47,6 +47,23 @@ TEST(numberSpan, agreesWithStrtodOnEveryText) {
     for (const std::string& text : otherTexts) EXPECT_EQ(span(text.c_str()), strtodSpan(text)) << "'" << text << "'";
 }
 
+// The coordinate guard trusts a measure that says no separator is ever taken
+// to find each coordinate inside one run between separators: strtod must
+// stop before the first separator of every text, wherever it stands.
+TEST(numberSpan, noSeparatorIsTakenWhenTheMeasureSaysSo) {
+    const numberSpan_c span;
+    ASSERT_TRUE(span.separatorsEndNumbers()) << "the C locale takes no separator";
+    std::vector<std::string> texts = composedTexts();
+    texts.insert(texts.end(), otherTexts.begin(), otherTexts.end());
+    for (const std::string& text : texts)
+        for (size_t at = 0; at <= text.size(); ++at)
+            for (char separator : {',', ';', '/'}) {
+                std::string cut = text;
+                cut.insert(at, 1, separator);
+                EXPECT_LE(strtodSpan(cut), cut.find_first_of(",;/")) << "'" << cut << "'";
+            }
+}
+
 // Under a locale whose decimal point is a comma, "1,5" is one number to strtod
 // and "1.5" stops at the point; the measure follows the thread's locale.
 TEST(numberSpan, followsTheThreadsDecimalPoint) {
@@ -55,6 +72,7 @@ TEST(numberSpan, followsTheThreadsDecimalPoint) {
     const locale_t previous = uselocale(comma);
     const numberSpan_c span;
     for (const char* text : {"1,5", "1.5", "-2,25e3", "0,", ",5"}) EXPECT_EQ(span(text), strtodSpan(text)) << text;
+    EXPECT_FALSE(span.separatorsEndNumbers()) << "strtod takes the comma of \"1,5\"";
     uselocale(previous);
     freelocale(comma);
 }
