@@ -97,9 +97,11 @@ const char* nextSlash(const char* from, const char* end) {
 
 // Every layer prefix begins with a '/', so looking at each '/' of the line
 // finds every layer, also one that starts inside the text of another.
-char* parserInput(char* auxInfo) {
-    char* const end = auxInfo + std::strcspn(auxInfo, lineEnds);
-    *end = '\0';
+char* parserInput(string_c& auxInfoText) {
+    // An assign of the buffer's own, shorter text moves nothing.
+    auxInfoText.assign(auxInfoText.text, static_cast<uint32_t>(std::strcspn(auxInfoText.cStr(), lineEnds)));
+    char* const auxInfo = auxInfoText.text;
+    const char* const end = auxInfo + auxInfoText.length();
     // What the parser copies of one coordinate: the characters its strtod
     // takes, in this same thread and locale.
     const numberSpan_c numberSpan;

@@ -9,16 +9,18 @@
 // the atom's other fields, which it then reports as a sound structure. Its
 // coordinate layer is guarded as read/coordinateLayer.h describes.
 
+#include "containers/string_c.h"
+
 namespace InChI_n {
 namespace Read_n {
 
-// Cuts auxInfo in place at its first CR or LF and returns it: the first line,
-// the parser's text. Throws badData when a bond layer ("/rB:" up to the next
+// Cuts auxInfo in place at its first CR or LF (it keeps its buffer) and
+// returns that buffer: the first line, the parser's text. Throws badData when a bond layer ("/rB:" up to the next
 // '/') of that line holds the number 0 or a number above INT_MAX, or lists
 // more than MAXVAL bonds at one atom, or when a coordinate layer holds a
 // coordinate too long for the parser's record; no structure the parser can
 // read has any of these.
-char* parserInput(char* auxInfo);
+char* parserInput(string_c& auxInfo);
 
 }  // namespace Read_n
 }  // namespace InChI_n

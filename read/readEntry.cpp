@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "containers/string_c.h"
 #include "driver/entries.h"
 #include "driver/libraryLock.h"
 #include "host/attributes_c.h"
@@ -31,8 +32,8 @@ bool parsed(int rc) { return rc == inchi_Ret_OKAY || rc == inchi_Ret_WARNING; }
 // sees the first AuxInfo line only: further records of the stream would join
 // the molecule.
 bool readStructure(molecule_c& molecule, inStream_c& in, InchiInpData& data) {
-    InChI_n::Read_n::auxInfoText_c auxInfo(in);
-    char* const line = InChI_n::Read_n::parserInput(auxInfo.text());
+    string_c auxInfo = InChI_n::Read_n::readAuxInfo(in);
+    char* const line = InChI_n::Read_n::parserInput(auxInfo);
     const int rc = InChI_n::guardedLibraryCall([&] {
         return Get_inchi_Input_FromAuxInfo(line, doNotAddHydrogens, sameUnknownAndUndefinedStereo, &data);
     });

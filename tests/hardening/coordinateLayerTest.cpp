@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "containers/string_c.h"
 #include "driver/entries.h"
 #include "read/parserInput.h"
 #include "read/readErrors.h"
@@ -41,8 +42,8 @@ TEST_P(coordinateLayer, readTakesWhatFitsTheParsersRecord) {
     const std::string text = ethane(c.coordinates);
     bool refused = false;
     try {
-        std::string auxInfo = text.substr(text.find("AuxInfo="));
-        InChI_n::Read_n::parserInput(&auxInfo[0]);
+        string_c auxInfo(text.substr(text.find("AuxInfo=")).c_str());
+        InChI_n::Read_n::parserInput(auxInfo);
     } catch (const InChI_n::Read_n::badData&) {
         refused = true;
     }

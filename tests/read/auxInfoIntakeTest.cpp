@@ -12,7 +12,7 @@
 
 using InChI_n::Read_n::badData;
 using InChI_n::Read_n::badHeader;
-using InChI_n::Read_n::auxInfoText_c;
+using InChI_n::Read_n::readAuxInfo;
 using readTest_n::scriptedInStream_c;
 
 namespace {
@@ -29,8 +29,8 @@ struct intakeCase_c {
 // What the intake makes of the stream, as the outcome and the text.
 std::pair<outcome_e, std::string> intake(inStream_c& stream) {
     try {
-        auxInfoText_c text(stream);
-        return {outcome_e::text, std::string(text.text())};
+        const string_c text = readAuxInfo(stream);
+        return {outcome_e::text, std::string(text.cStr())};
     } catch (const badHeader&) {
         return {outcome_e::badHeader, ""};
     } catch (const badData&) {
@@ -198,5 +198,5 @@ TEST(intake, exceptionsOfTheStreamPassThrough) {
     stream.setHook([](const refhost::hostCall_c& call) {
         if (std::string(call.op) == "rewind") throw streamFailure_c();
     });
-    EXPECT_THROW(auxInfoText_c{stream}, streamFailure_c);
+    EXPECT_THROW(readAuxInfo(stream), streamFailure_c);
 }

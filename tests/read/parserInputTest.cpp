@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "containers/string_c.h"
 #include "read/parserInput.h"
 #include "read/readErrors.h"
 
@@ -27,10 +28,9 @@ namespace {
 
 // The line parserInput hands on, or nullopt when it refuses the text.
 std::optional<std::string> actual(const std::string& auxInfo) {
-    std::vector<char> text(auxInfo.begin(), auxInfo.end());
-    text.push_back('\0');
+    string_c text(auxInfo.c_str());
     try {
-        return std::string(InChI_n::Read_n::parserInput(text.data()));
+        return std::string(InChI_n::Read_n::parserInput(text));
     } catch (const InChI_n::Read_n::badData&) {
         return std::nullopt;
     }
