@@ -14,7 +14,6 @@
 #include <new>
 
 #include "containers/bitTables.h"
-#include "containers/wordRuns.h"
 #include "host/tavrelcore.h"
 
 // The layout is stated in bytes and the word-wise operations work on words;
@@ -59,6 +58,12 @@ private:
     // bitCount of a set beyond the inline words.
     uint32_t largeBitCount() const;
     bool ownsHeapBlock() const { return words != nullptr && words != inlineWords; }
+    // Two adjacent words as one; memcpy, since the storage is only word-aligned.
+    static uint64_t loadPair(const uint32_t* at) {
+        uint64_t pair;
+        std::memcpy(&pair, at, sizeof pair);
+        return pair;
+    }
     const uint8_t* bytes() const { return reinterpret_cast<const uint8_t*>(words); }
     // The first word >= w that is not 0, or wordCount.
     uint32_t nonZeroWordFrom(uint32_t w) const;
@@ -90,7 +95,7 @@ inline bitSet_c& bitSet_c::assignAnd(const bitSet_c& a, const bitSet_c& b)
         default: break;
         }
     } else {
-        wordRuns_n::andWords(words, x, y, m);
+        for (uint32_t i = 0; i < m; ++i) words[i] = x[i] & y[i];
     }
     const uint32_t top = wordCount;
     for (uint32_t i = m; i < top; ++i) words[i] = 0;
@@ -99,12 +104,17 @@ inline bitSet_c& bitSet_c::assignAnd(const bitSet_c& a, const bitSet_c& b)
 
 inline uint32_t bitSet_c::nonZeroWordFrom(uint32_t w) const
 {
-    // A walk's next member is most often in the next word or two; the zero
-    // runs below a large set's members go out of line.
-    for (const uint32_t near = w + 2 < wordCount ? w + 2 : wordCount; w < near; ++w)
-        if (words[w] != 0) return w;
-    if (w >= wordCount) return wordCount;
-    return wordRuns_n::firstNonZeroWord(words, w, wordCount);
+    // Eight words per step, then two: the zero runs below a set's members
+    // are long in a large molecule (a host sizes a set by its largest index).
+    for (; w + 8 <= wordCount; w += 8) {
+        if ((loadPair(words + w) | loadPair(words + w + 2) | loadPair(words + w + 4) | loadPair(words + w + 6)) != 0)
+            break;
+    }
+    for (; w + 2 <= wordCount; w += 2) {
+        if (loadPair(words + w) != 0) break;
+    }
+    while (w < wordCount && words[w] == 0) ++w;
+    return w;
 }
 
 inline uint32_t bitSet_c::nonZeroByteFrom(uint32_t b) const
