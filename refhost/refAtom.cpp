@@ -161,13 +161,30 @@ bitSet_c& refAtom_c::neighbours(bitSet_c& set, int32_t kind)
 
 bitSet_c& refAtom_c::fillNeighboursFromBonds(bitSet_c& set) const
 {
-    std::vector<uint32_t> others;
-    others.reserve(bonds_.size());
-    for (uint32_t b : bonds_)
-        others.push_back(molecule_.bond(b)->other(index_));
-    if (hasPhantoms_)
-        molecule_.appendPhantoms(index_, others);
-    fillSet(set, others.data(), static_cast<uint32_t>(others.size()));
+    // Into a buffer on the stack; only an atom with more bonds and phantoms
+    // than it holds gathers them on the heap.
+    constexpr size_t buffered = 32;
+    uint32_t buffer[buffered];
+    std::vector<uint32_t> spilled;
+    uint32_t* others = buffer;
+    if (hasPhantoms_ || bonds_.size() > buffered) {
+        spilled.reserve(bonds_.size());
+        others = nullptr;
+    }
+    size_t n = 0;
+    for (uint32_t b : bonds_) {
+        const uint32_t other = molecule_.bond(b)->other(index_);
+        if (others != nullptr)
+            others[n++] = other;
+        else
+            spilled.push_back(other);
+    }
+    if (others == nullptr) {
+        molecule_.appendPhantoms(index_, spilled);
+        others = spilled.data();
+        n = spilled.size();
+    }
+    fillSet(set, others, static_cast<uint32_t>(n));
     return set;
 }
 
