@@ -1,7 +1,7 @@
 #include "read/structureBuilder.h"
 
 #include <cmath>
-#include <cstring>
+#include <cstddef>
 
 #include "containers/bitSet_c.h"
 #include "driver/driverErrors.h"
@@ -26,6 +26,12 @@ constexpr int32_t highestIsotopeShift = ISOTOPIC_SHIFT_FLAG + ISOTOPIC_SHIFT_MAX
 // neighbours over the record's other fields, its element name among them. The
 // build trusts every index and text it reads, so such a record is refused whole
 // before the molecule is touched.
+bool terminated(const char (&name)[ATOM_EL_LEN]) {
+    for (const char c : name)
+        if (c == '\0') return true;
+    return false;
+}
+
 void checkRecords(const InchiInpData& data) {
     const inchi_Input* input = data.pInp;
     if (!input) throw badData();
@@ -33,7 +39,7 @@ void checkRecords(const InchiInpData& data) {
     for (int32_t i = 0; i < input->num_atoms; ++i) {
         const inchi_Atom& record = input->atom[i];
         if (record.num_bonds > MAXVAL) throw badData();
-        if (record.elname[0] == '\0' || !std::memchr(record.elname, '\0', ATOM_EL_LEN)) throw badData();
+        if (record.elname[0] == '\0' || !terminated(record.elname)) throw badData();
         for (int32_t j = 0; j < record.num_bonds; ++j) {
             const int32_t neighbour = record.neighbor[j];
             if (neighbour < 0 || neighbour >= input->num_atoms || neighbour == i) throw badData();
@@ -113,12 +119,15 @@ void structureBuilder_c::build(const InchiInpData& data) {
 atom_c* structureBuilder_c::getAtom(int16_t record) {
     if (record < 0) throw badData();
     const size_t at = static_cast<size_t>(record);
-    if (at >= atomsByRecord.size()) atomsByRecord.resize(at + 1);
-    madeAtom_c& entry = atomsByRecord[at];
-    if (!entry.made) {
-        entry.atom = molecule.atomAt(molecule.addAtom(owner, -1));
-        entry.made = true;
-    }
+    if (at < atomsByRecord.size() && atomsByRecord[at].made) return atomsByRecord[at].atom;
+    return makeAtom(at);
+}
+
+atom_c* structureBuilder_c::makeAtom(size_t record) {
+    if (record >= atomsByRecord.size()) atomsByRecord.resize(record + 1);
+    madeAtom_c& entry = atomsByRecord[record];
+    entry.atom = molecule.atomAt(molecule.addAtom(owner, -1));
+    entry.made = true;
     return entry.atom;
 }
 

@@ -41,6 +41,8 @@ public:
     void setAtom(atom_c& atom, const InchiInpData& data, int16_t record);
 
 private:
+    // getAtom for a record index met for the first time.
+    atom_c* makeAtom(size_t record);
     // Whether the two atoms already share a bond.
     bool shareBond(atom_c& first, atom_c& second);
 
