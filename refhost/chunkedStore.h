@@ -24,7 +24,7 @@ public:
                 address(position)->~T();
         }
         for (unsigned block = 0; block < blocksTaken_; ++block)
-            ::operator delete(blocks_[block]);
+            ::operator delete(blocks_[block], std::align_val_t(alignof(T)));
     }
     chunkedStore_c(const chunkedStore_c&) = delete;
     chunkedStore_c& operator=(const chunkedStore_c&) = delete;
@@ -54,7 +54,6 @@ private:
     static constexpr size_t firstBlock = size_t{1} << firstBlockShift;
     // Enough doublings to hold every position of a 32-bit index space.
     static constexpr unsigned blockCount = 33 - firstBlockShift;
-    static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__, "blocks come from plain operator new");
 
     static size_t blockSize(size_t block) { return firstBlock << block; }
     // Block b holds the positions from firstBlock * (2^b - 1) on, so the
@@ -73,7 +72,7 @@ private:
     void takeBlock()
     {
         const size_t room = blockSize(blocksTaken_);
-        T* block = static_cast<T*>(::operator new(sizeof(T) * room));
+        T* block = static_cast<T*>(::operator new(sizeof(T) * room, std::align_val_t(alignof(T))));
         blocks_[blocksTaken_++] = block;
         next_ = block;
         end_ = block + room;

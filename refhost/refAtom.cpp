@@ -1,6 +1,7 @@
 // Atoms of the reference host. Each operation of the host interface reports
 // itself through the molecule before it does its work; the builder methods in
 // the header do not.
+#include <cstring>
 #include <vector>
 
 #include "refhost/elements.h"
@@ -13,6 +14,26 @@ int32_t refAtom_c::countValue(int32_t code) const
 {
     const int slot = countSlot(code);
     return slot >= 0 ? counts_[slot] : 0;
+}
+
+void refAtom_c::assignSymbol(const char* text)
+{
+    if (text == nullptr)
+        text = "";
+    size_t length = 0;
+    while (length < shortSymbolRoom && text[length] != '\0')
+        ++length;
+    if (length < shortSymbolRoom) {
+        std::memmove(symbolShort_, text, length + 1);  // the text may be this very one
+        longSymbol_ = false;
+        symbolLong_.reset();
+        return;
+    }
+    const size_t bytes = std::strlen(text) + 1;
+    std::unique_ptr<char[]> copy(new char[bytes]);
+    std::memcpy(copy.get(), text, bytes);
+    symbolLong_ = std::move(copy);
+    longSymbol_ = true;
 }
 
 void refAtom_c::addPhantomNeighbour(uint32_t index)
@@ -46,7 +67,7 @@ int32_t refAtom_c::atomicNumber()
 {
     // Looked up when asked, which the driver does only for isotopes given as
     // a shift, rather than with every symbol set.
-    return operation("atomicNumber", 0, 0, 0, [this] { return atomicNumberOf(symbol_.c_str()); });
+    return operation("atomicNumber", 0, 0, 0, [this] { return atomicNumberOf(symbolCStr()); });
 }
 
 void refAtom_c::setCharge(int32_t charge)
@@ -95,12 +116,12 @@ int32_t refAtom_c::count(int32_t code)
 
 void refAtom_c::setSymbol(const char* symbol)
 {
-    operation("setSymbol", 0, 0, 0, [this, symbol] { symbol_.assign(symbol); });
+    operation("setSymbol", 0, 0, 0, [this, symbol] { assignSymbol(symbol); });
 }
 
 const char* refAtom_c::symbol()
 {
-    return operation("symbol", 0, 0, 0, [this] { return symbol_.c_str(); });
+    return operation("symbol", 0, 0, 0, [this] { return symbolCStr(); });
 }
 
 int32_t refAtom_c::valence()

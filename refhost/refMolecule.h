@@ -3,7 +3,9 @@
 // 21, 45 and 51), bonds (22) and groups (24, with a type code). Objects are
 // never removed, so indices grow in creation order.
 
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,7 +15,6 @@
 #include "refhost/hostCall.h"
 #include "refhost/indexList.h"
 #include "refhost/smallSet.h"
-#include "refhost/symbolText.h"
 
 namespace refhost {
 
@@ -38,12 +39,17 @@ inline int countSlot(int32_t code)
 
 class refMolecule_c;
 
-class refAtom_c final : public atom_c {
+// An atom keeps what a write reads of it in its first two cache lines (the
+// store gives atoms their own lines): the first with the kind, charge,
+// isotope, valence, coordinates and a short symbol, the second with the
+// counts and the bond and neighbour sets. The rest, which the driver's calls
+// seldom need, follows.
+class alignas(64) refAtom_c final : public atom_c {
 public:
-    refAtom_c(refMolecule_c& molecule, uint32_t index) : molecule_(molecule), index_(index) {}
-    refAtom_c(refMolecule_c& molecule, uint32_t index, const char* symbol)
-        : molecule_(molecule), index_(index), symbol_(symbol)
+    refAtom_c(refMolecule_c& molecule, uint32_t index) : index_(index), molecule_(molecule) {}
+    refAtom_c(refMolecule_c& molecule, uint32_t index, const char* symbol) : refAtom_c(molecule, index)
     {
+        assignSymbol(symbol);
     }
 
     int32_t kind() override;
@@ -79,7 +85,7 @@ public:
     double x() const { return x_; }
     double y() const { return y_; }
     double z() const { return z_; }
-    std::string symbolText() const { return symbol_.c_str(); }
+    std::string symbolText() const { return symbolCStr(); }
     int32_t chargeValue() const { return charge_; }
     int32_t isotopeValue() const { return isotope_; }
     int32_t multiplicityValue() const { return multiplicity_; }
@@ -128,21 +134,27 @@ private:
             fillAscendingSet(set, bonds_.data(), static_cast<uint32_t>(bonds_.size()));
     }
 
-    // What the driver reads of every atom comes first, so that a write touches
-    // as few of the atom's cache lines as it can.
-    refMolecule_c& molecule_;
+    const char* symbolCStr() const { return longSymbol_ ? symbolLong_.get() : symbolShort_; }
+    // A null text reads as "". A failed allocation leaves the symbol as it was.
+    void assignSymbol(const char* text);
+
+    static constexpr size_t shortSymbolRoom = 8;
+
     uint32_t index_;
     int32_t kind_ = 0;
     int32_t charge_ = 0;
     int32_t isotope_ = 0;
-    int32_t multiplicity_ = 0;
     int32_t valence_ = atom_c::valenceNotSet;
-    int32_t counts_[keptCountCodes] = {};
     bool hasPhantoms_ = false;
+    bool longSymbol_ = false;
     double x_ = 0, y_ = 0, z_ = 0;
-    symbolText_c symbol_;
+    char symbolShort_[shortSymbolRoom] = {};  // the symbol, NUL-terminated, unless longSymbol_
+    int32_t counts_[keptCountCodes] = {};
     smallSet_c bondSet_;
     smallSet_c neighbourSet_;
+    refMolecule_c& molecule_;
+    int32_t multiplicity_ = 0;
+    std::unique_ptr<char[]> symbolLong_;
     indexList_c bonds_;
 };
 

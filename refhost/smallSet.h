@@ -4,7 +4,8 @@
 // for these sets several times per atom, and a fill is then a copy of four
 // words. Indices only grow (objects are never removed), so a set that once
 // gets a member beyond the inline words stays spilled, and its fills go back
-// to the atom's index lists.
+// to the atom's index lists. Seventeen bytes with no alignment of their own,
+// so that an atom's two sets sit in one cache line with its counts.
 
 #include <cstdint>
 #include <cstring>
@@ -18,16 +19,19 @@ class smallSet_c {
 public:
     void add(uint32_t index)
     {
-        if (spilled_)
+        if (wordCount_ == spilled)
             return;
         if (index >= 32 * bitSet_c::inlineCapacityWords) {
-            spilled_ = true;
+            wordCount_ = spilled;
             return;
         }
-        words_[index >> 5] |= wordBit(index);
-        const uint32_t needed = index / 32 + 1;
-        if (needed > wordCount_)
-            wordCount_ = static_cast<uint8_t>(needed);
+        const uint32_t at = index >> 5;
+        uint32_t word;
+        std::memcpy(&word, bytes_ + 4 * at, sizeof word);
+        word |= wordBit(index);
+        std::memcpy(bytes_ + 4 * at, &word, sizeof word);
+        if (at + 1 > wordCount_)
+            wordCount_ = static_cast<uint8_t>(at + 1);
     }
 
     // Describes the set in the record, unless the set is spilled or the record
@@ -35,7 +39,7 @@ public:
     // back: then false, and the record is untouched.
     bool fillInto(bitSet_c& set) const
     {
-        if (spilled_ || (set.words != nullptr && set.words != set.inlineWords))
+        if (wordCount_ == spilled || (set.words != nullptr && set.words != set.inlineWords))
             return false;
         if (wordCount_ == 0) {
             set.words = nullptr;
@@ -43,7 +47,7 @@ public:
             set.byteCount = 0;
             return true;
         }
-        std::memcpy(set.inlineWords, words_, sizeof words_);
+        std::memcpy(set.inlineWords, bytes_, sizeof bytes_);
         set.words = set.inlineWords;
         set.wordCount = wordCount_;
         set.byteCount = 4u * wordCount_;
@@ -51,9 +55,9 @@ public:
     }
 
 private:
-    uint32_t words_[bitSet_c::inlineCapacityWords] = {};
-    uint8_t wordCount_ = 0;  // 0 while the set has no member
-    bool spilled_ = false;
+    static constexpr uint8_t spilled = 0xFF;
+    uint8_t bytes_[4 * bitSet_c::inlineCapacityWords] = {};  // the words, little-endian
+    uint8_t wordCount_ = 0;  // 0 while the set has no member; spilled for good once a member is too large
 };
 
 }  // namespace refhost

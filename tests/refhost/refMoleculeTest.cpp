@@ -318,23 +318,25 @@ TEST(refMoleculeSets, answersStayExactAcrossTheInlineWords)
 // The host keeps its own copy of every symbol it is handed: inside the atom up
 // to seven characters, in a block of its own beyond, also when the text handed
 // in is the one it holds.
-TEST(refhostSymbolText, keepsACopyOfEveryLength)
+TEST(refhostSymbols, theAtomKeepsACopyOfEveryLength)
 {
+    refMolecule_c mol;
+    atom_c* atom = mol.atomAt(mol.newAtom("C"));
     for (const std::string text : {"", "C", "Cl", "1234567", "12345678", "a pseudo atom with a long name"}) {
-        refhost::symbolText_c symbol;
         std::string source = text;
-        symbol.assign(source.c_str());
+        atom->setSymbol(source.c_str());
         source.assign(source.size(), 'x');
-        EXPECT_EQ(std::string(symbol.c_str()), text) << "a copy, not the caller's text";
-        symbol.assign(symbol.c_str());
-        EXPECT_EQ(std::string(symbol.c_str()), text) << "assigned from itself";
-        symbol.assign("Br");
-        EXPECT_STREQ(symbol.c_str(), "Br");
-        symbol.assign(text.c_str());
-        EXPECT_EQ(std::string(symbol.c_str()), text) << "after a short one";
-        symbol.assign(nullptr);
-        EXPECT_STREQ(symbol.c_str(), "");
+        EXPECT_EQ(std::string(atom->symbol()), text) << "a copy, not the caller's text";
+        atom->setSymbol(atom->symbol());
+        EXPECT_EQ(std::string(atom->symbol()), text) << "assigned from itself";
+        atom->setSymbol("Br");
+        EXPECT_STREQ(atom->symbol(), "Br");
+        atom->setSymbol(text.c_str());
+        EXPECT_EQ(mol.atom(atom->index())->symbolText(), text) << "after a short one";
     }
+    atom->setSymbol(nullptr);
+    EXPECT_STREQ(atom->symbol(), "");
+    EXPECT_EQ(refhost::refAtom_c(mol, 99, "a long pseudo atom name").symbolText(), "a long pseudo atom name");
 }
 
 // Symbols are found by their two letters: every element's own symbol gives its
