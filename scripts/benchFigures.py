@@ -68,6 +68,11 @@ def write_figures(medians):
             "own_share": ratio(own["cpu_time"], library["cpu_time"]),
             "difference_share": ratio(driver["cpu_time"] - library["cpu_time"], library["cpu_time"]),
         }
+        own_cached = medians.get("writeOwnInCache/" + corpus)
+        library_cached = medians.get("writeLibraryInCache/" + corpus)
+        if own_cached and library_cached:
+            # The same over the corpus's first molecules, which stay in the cache.
+            by_corpus[corpus]["own_share_in_cache"] = ratio(own_cached["cpu_time"], library_cached["cpu_time"])
     return by_corpus
 
 
@@ -335,6 +340,9 @@ def main():
     at_1000 = [row.get("write_share") for rows in scaling.values() for row in rows if row["atoms"] == 1000]
     figures = {
         "write_overhead": worst(w["own_share"] for w in writes.values()),
+        # The own steps on molecules still in the cache, as a host's freshly
+        # read or edited molecule is: the pass above finds every molecule cold.
+        "write_overhead_in_cache": worst(w.get("own_share_in_cache") for w in writes.values()),
         "read_ratio": worst(r["ratio"] for r in reads.values()),
         "write_share_at_1000_atoms": worst(at_1000),
         "e2e_ratio_vs_inchi_main": e2e["wall_ratio"] if e2e else None,
@@ -366,7 +374,7 @@ def main():
     with open(args.out, "w") as f:
         json.dump(figures, f, indent=2)
         f.write("\n")
-    headline = {k: figures[k] for k in ("write_overhead", "read_ratio", "write_share_at_1000_atoms",
+    headline = {k: figures[k] for k in ("write_overhead", "write_overhead_in_cache", "read_ratio", "write_share_at_1000_atoms",
                                         "e2e_ratio_vs_inchi_main", "jobs_speedup",
                                         "write_overhead_instructions", "read_ratio_instructions",
                                         "write_driver_code_instructions", "write_host_instructions")}
