@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "converter/molfile.h"
+#include "converter/plainDecimal.h"
 
 namespace molfile_n {
 
@@ -91,10 +92,12 @@ double parseDouble(std::string_view text, size_t line, std::string_view field) {
     text = trimmed(text);
     if (text.empty())
         throw molfileError_c(line, std::string(field), "missing");
+    double value = 0;
+    if (plainDecimal(text, value))
+        return value;
     std::string_view digits = text;
     if (digits.front() == '+')
         digits.remove_prefix(1);
-    double value = 0;
     auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value,
                                         std::chars_format::fixed | std::chars_format::scientific);
     if (error != std::errc() || end != digits.data() + digits.size() || !std::isfinite(value))
