@@ -16,7 +16,10 @@ public:
     bool atEnd() const { return position_ >= text_.size(); }
     // The next line, without its line end. At the end of the record it throws
     // an error naming what was expected there.
-    std::string_view next(const std::string& expected);
+    std::string_view next(std::string_view expected);
+    // The same for the item-th of count lines of a block: "atom 3 of 9" is
+    // made only for the error.
+    std::string_view next(std::string_view kind, size_t item, size_t count);
     // File line number of the line next() returned last.
     size_t line() const { return line_; }
 
@@ -26,11 +29,22 @@ private:
     size_t line_;
 };
 
+// Blank-trimmed text.
+inline std::string_view trimmed(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+        text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
+        text.remove_suffix(1);
+    return text;
+}
+
 // Columns [begin, begin + width) of line with blanks trimmed; whatever part of
 // them the line holds (an empty text when it ends before them).
-std::string_view column(std::string_view line, size_t begin, size_t width);
-// Blank-trimmed text.
-std::string_view trimmed(std::string_view text);
+inline std::string_view column(std::string_view line, size_t begin, size_t width) {
+    if (begin >= line.size())
+        return {};
+    return trimmed(line.substr(begin, width));
+}
 
 // Field names are views: they become texts only in an error, so that reading
 // a field makes no text of its name.
