@@ -92,6 +92,14 @@ TEST(SdSplitterTest, ARecordPastTheLimitKeepsOnlyItsStartAndTheNextRecordIsWhole
     EXPECT_FALSE(records[1].overLimit);
     EXPECT_EQ(records[1].text, "next\nline\n");
     EXPECT_EQ(records[1].firstLine, 5u);
+
+    // Whether the line ends in the read block or past it, no more of it is kept.
+    for (size_t length : {size_t(3000), size_t(200000)}) {
+        auto titled = split(std::string(length, 'T') + "\nx\n$$$$\n", 1000);
+        ASSERT_EQ(titled.size(), 1u);
+        EXPECT_TRUE(titled[0].overLimit);
+        EXPECT_EQ(titled[0].title, std::string(1001, 'T'));
+    }
 }
 
 TEST(SdSplitterTest, AnOverLimitRecordIsRefusedByTheReader) {
