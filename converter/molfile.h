@@ -80,6 +80,7 @@ public:
     size_t linesRead() const { return line_; }
 
 private:
+    bool takeWholeRecord(sdRecord_c& record);
     bool readLine(std::string_view& line);
     // The next block of the input into the buffer; false at its end.
     bool refill();

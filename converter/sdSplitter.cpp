@@ -30,6 +30,26 @@ bool isRecordEnd(std::string_view line) { return line.substr(0, 4) == "$$$$"; }
 
 bool isBlankLine(std::string_view line) { return line.find_first_not_of(" \t") == std::string_view::npos; }
 
+const char* find(const char* start, const char* stop, char c) {
+    return static_cast<const char*>(std::memchr(start, c, size_t(stop - start)));
+}
+
+size_t countLineFeeds(const char* start, const char* stop) {
+    size_t count = 0;
+    for (const char* p = start; (p = find(p, stop, '\n')) != nullptr; ++p)
+        ++count;
+    return count;
+}
+
+// The first "$$$$" that starts a line in [start, stop), which starts one, or null.
+const char* recordEndMark(const char* start, const char* stop) {
+    for (const char* p = start; (p = find(p, stop, '$')) != nullptr; ++p) {
+        if ((p == start || p[-1] == '\n') && stop - p >= 4 && std::memcmp(p, "$$$$", 4) == 0)
+            return p;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 // Large enough that refilling costs nothing against reading the lines.
@@ -94,7 +114,33 @@ bool sdSplitter_c::readLine(std::string_view& line) {
     return true;
 }
 
+// Most records, with their "$$$$" line, lie whole in the block with LF line
+// ends alone: then the record is the block's bytes as they stand, and going
+// line by line would only copy them in pieces. Anything else (a record across
+// blocks, CRs, a record past the limit, no "$$$$" line) is left, with nothing
+// consumed, to the line by line reading.
+bool sdSplitter_c::takeWholeRecord(sdRecord_c& record) {
+    const char* start = buffer_.data() + begin_;
+    const char* stop = buffer_.data() + end_;
+    const char* mark = recordEndMark(start, stop);
+    if (!mark || mark == start || size_t(mark - start) > maxRecordBytes_)
+        return false;
+    const char* markEnd = find(mark, stop, '\n');
+    if (!markEnd || find(start, markEnd, '\r'))
+        return false;
+    record.text.assign(start, mark);
+    record.title.assign(start, find(start, mark, '\n'));
+    record.overLimit = false;
+    record.firstLine = line_ + 1;
+    line_ += countLineFeeds(start, mark) + 1;
+    begin_ = size_t(markEnd + 1 - buffer_.data());
+    record.number = ++records_;
+    return true;
+}
+
 bool sdSplitter_c::next(sdRecord_c& record) {
+    if (takeWholeRecord(record))
+        return true;
     record.text.clear();
     record.title.clear();
     record.overLimit = false;

@@ -83,6 +83,22 @@ TEST(SdSplitterTest, AMolfileWithoutDollarsIsOneRecordAndTrailingBlanksAreNone) 
     EXPECT_EQ(split("a\n$$$$\n\n$$$$\n").size(), 2u) << "blank lines closed by $$$$ are a record";
 }
 
+// Only a line that starts with "$$$$" ends a record, and it does wherever it
+// stands, even as a record's first line.
+TEST(SdSplitterTest, RecordEndsAreLinesThatStartWithFourDollars) {
+    auto records = split("a\n$$$$\n$$$$\nb\n$x\n $$$$\nc$$$$\n$$$\n$$$$ and more\nd\n$$$$\n");
+    ASSERT_EQ(records.size(), 4u);
+    EXPECT_EQ(records[0].text, "a\n");
+    EXPECT_EQ(records[1].text, "");
+    EXPECT_EQ(records[1].firstLine, 3u);
+    EXPECT_EQ(records[2].text, "b\n$x\n $$$$\nc$$$$\n$$$\n");
+    EXPECT_EQ(records[2].title, "b");
+    EXPECT_EQ(records[2].firstLine, 4u);
+    EXPECT_EQ(records[3].text, "d\n");
+    EXPECT_EQ(records[3].number, 4u);
+    EXPECT_EQ(records[3].firstLine, 10u);
+}
+
 TEST(SdSplitterTest, ARecordPastTheLimitKeepsOnlyItsStartAndTheNextRecordIsWhole) {
     std::string huge(5000, 'x');
     auto records = split("t\n" + huge + "\n" + huge + "\n$$$$\nnext\nline\n$$$$\n", 1000);
