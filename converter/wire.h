@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace converter_n {
 
@@ -41,6 +42,9 @@ private:
 
 // Writes the whole message, retrying short writes and interruptions.
 void sendMessage(int fd, const std::string& message);
+// Writes the message a wireWriter_c makes of a count and then each text, as
+// sendMessage would, without copying the texts together first.
+void sendTexts(int fd, const std::vector<const std::string*>& texts);
 // The next message; false at a clean end of the stream before a message starts.
 bool receiveMessage(int fd, std::string& message);
 
