@@ -6,6 +6,7 @@ namespace converter_n {
 
 std::string encodeSdRecord(const molfile_n::sdRecord_c& record) {
     wireWriter_c writer;
+    writer.reserve(record.text.size() + record.title.size() + 6 * sizeof(uint64_t));
     writer.text(record.text);
     writer.number(record.number);
     writer.number(record.firstLine);

@@ -19,6 +19,8 @@ public:
 
 class wireWriter_c {
 public:
+    // Room for bytes in all, so that a message grows without copies.
+    void reserve(size_t bytes) { bytes_.reserve(bytes); }
     void number(uint64_t value);
     void text(const std::string& value);
     const std::string& bytes() const { return bytes_; }
