@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "converter/molfile.h"
-#include "converter/plainDecimal.h"
 
 namespace molfile_n {
 
@@ -27,24 +26,6 @@ std::string quoted(std::string_view text) {
     if (text.size() > 40)
         out += "...";
     return out + "'";
-}
-
-// An optional sign and one to nine digits, as the fixed-column fields hold
-// them: no int overflows. Every other text goes the general way, which also
-// tells what is wrong with it.
-bool shortWholeNumber(std::string_view text, int& value) {
-    size_t at = text[0] == '-' || text[0] == '+' ? 1 : 0;
-    if (text.size() == at || text.size() - at > 9)
-        return false;
-    int magnitude = 0;
-    for (size_t k = at; k < text.size(); ++k) {
-        const unsigned digit = unsigned(static_cast<unsigned char>(text[k])) - unsigned('0');
-        if (digit > 9)
-            return false;
-        magnitude = magnitude * 10 + int(digit);
-    }
-    value = text[0] == '-' ? -magnitude : magnitude;
-    return true;
 }
 
 }  // namespace
@@ -88,8 +69,8 @@ int parseInt(std::string_view text, size_t line, std::string_view field, int emp
     return value;
 }
 
-int parseIntIn(std::string_view text, int low, int high, size_t line, std::string_view field,
-               int emptyValue) {
+int parseIntInAnyForm(std::string_view text, int low, int high, size_t line, std::string_view field,
+                      int emptyValue) {
     int value = parseInt(text, line, field, emptyValue);
     if (value < low || value > high)
         throw molfileError_c(line, std::string(field),
@@ -98,13 +79,11 @@ int parseIntIn(std::string_view text, int low, int high, size_t line, std::strin
     return value;
 }
 
-double parseDouble(std::string_view text, size_t line, std::string_view field) {
+double parseDoubleInAnyForm(std::string_view text, size_t line, std::string_view field) {
     text = trimmed(text);
     if (text.empty())
         throw molfileError_c(line, std::string(field), "missing");
     double value = 0;
-    if (plainDecimal(text, value))
-        return value;
     std::string_view digits = text;
     if (digits.front() == '+')
         digits.remove_prefix(1);
