@@ -18,34 +18,40 @@ static_assert(maxDigits < int(sizeof powersOfTen / sizeof powersOfTen[0]));
 // Integers up to this one are exact doubles.
 constexpr uint64_t maxExactInteger = uint64_t(1) << 53;
 
+// The digits from p on, added to whole; p ends past them. More digits than
+// the accumulator holds wrap it, which the caller's digit count then refuses.
+const char* addDigits(const char* p, const char* end, uint64_t& whole) {
+    for (; p != end; ++p) {
+        const unsigned digit = unsigned(static_cast<unsigned char>(*p)) - unsigned('0');
+        if (digit > 9)
+            break;
+        whole = whole * 10 + digit;
+    }
+    return p;
+}
+
 }  // namespace
 
 bool plainDecimal(std::string_view text, double& value) {
     const char* p = text.data();
     const char* const end = p + text.size();
-    bool negative = false;
+    const bool negative = p != end && *p == '-';
     if (p != end && (*p == '-' || *p == '+'))
-        negative = *p++ == '-';
+        ++p;
     uint64_t whole = 0;
-    int digits = 0;
-    int afterPoint = -1;  // digits after the point; -1 before a point is seen
-    for (; p != end; ++p) {
-        const unsigned digit = unsigned(static_cast<unsigned char>(*p)) - unsigned('0');
-        if (digit < 10) {
-            if (++digits > maxDigits)
-                return false;
-            whole = whole * 10 + digit;
-            if (afterPoint >= 0)
-                ++afterPoint;
-        } else if (*p == '.' && afterPoint < 0) {
-            afterPoint = 0;
-        } else {
-            return false;
-        }
+    const char* const wholeStart = p;
+    p = addDigits(p, end, whole);
+    const int wholeDigits = int(p - wholeStart);
+    int afterPoint = 0;
+    if (p != end && *p == '.') {
+        const char* const fractionStart = ++p;
+        p = addDigits(p, end, whole);
+        afterPoint = int(p - fractionStart);
     }
-    if (digits == 0 || whole > maxExactInteger)
+    const int digits = wholeDigits + afterPoint;
+    if (p != end || digits == 0 || digits > maxDigits || whole > maxExactInteger)
         return false;
-    const double magnitude = double(whole) / powersOfTen[afterPoint > 0 ? afterPoint : 0];
+    const double magnitude = double(whole) / powersOfTen[afterPoint];
     value = negative ? -magnitude : magnitude;
     return true;
 }
