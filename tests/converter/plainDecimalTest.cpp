@@ -97,7 +97,7 @@ TEST(PlainDecimalTest, OtherTextsAreLeftToTheGeneralConversion) {
         "9007199254740993",      // 2^53 + 1: no exact double
         "12345678901234567",     // above 2^53
         "0.0000000000000000001", // 19 digits
-        "1234567890.1234567890", "0.000000000123456789", "\xd9\xa1", "\x01" "2",
+        "1234567890.1234567890", "0.000000000123456789", "\xd9\xa1", ("\x01" "2"),
     };
     for (const char* text : texts) {
         double value = 42;
