@@ -223,10 +223,9 @@ void workerPool_c::takeReadyAnswers() {
 }
 
 void workerPool_c::receive(worker_c& worker) {
-    std::string message;
     bool answered = false;
     try {
-        answered = receiveMessage(worker.socket, message);
+        answered = receiveMessage(worker.socket, received_);
     } catch (const wireError_c&) {
         answered = false;
     }
@@ -243,7 +242,7 @@ void workerPool_c::receive(worker_c& worker) {
         return;
     }
     try {
-        wireReader_c replies(message);
+        wireReader_c replies(received_);
         if (replies.number() != worker.batch.size())
             throw wireError_c("a worker answered a different number of records");
         for (uint64_t sequence : worker.batch) {
