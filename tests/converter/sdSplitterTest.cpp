@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <sstream>
 
 #include "converter/molfile.h"
@@ -69,6 +70,50 @@ TEST(SdSplitterTest, LinesAcrossTheReadBlocksSplitAsAnywhereElse) {
             EXPECT_EQ(records[0].text, "t\n" + padding.substr(2) + "\nab\n");
             EXPECT_EQ(records[1].text, "next\n");
             EXPECT_EQ(records[1].firstLine, 5u);
+        }
+    }
+}
+
+// Random texts of SD-like lines (record ends, lines that only look like
+// them, blank lines, lines longer than a read block, a last line without its
+// end) split the same with LF, CR LF and CR line ends, with and without a
+// record limit: records with LF ends alone can be taken whole from the read
+// block, the others go line by line.
+TEST(SdSplitterTest, RandomTextsSplitTheSameWithEveryLineEnd) {
+    const std::vector<std::string> kinds = {"$$$$", "$$$$ and more", "$$$", "$x", " $$$$", "", " \t ", "M  END",
+                                            "  1  2  1  0", "title", "> <ID>", std::string(1, '\0') + "nul"};
+    std::mt19937 random(4242);
+    for (int i = 0; i < 300; ++i) {
+        SCOPED_TRACE(i);
+        std::string lf;
+        const size_t lines = random() % 120;
+        for (size_t k = 0; k < lines; ++k) {
+            if (random() % 200 == 0)
+                lf += std::string(30000 + random() % 70000, 'p');
+            else
+                lf += kinds[random() % kinds.size()];
+            lf += '\n';
+        }
+        if (random() % 3 == 0)
+            lf += "last line";
+        std::string crlf, cr;
+        for (char c : lf) {
+            crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+            cr += c == '\n' ? '\r' : c;
+        }
+        for (size_t limit : {molfile_n::sdSplitter_c::defaultMaxRecordBytes, size_t(40)}) {
+            const auto expected = split(crlf, limit);
+            for (const std::string* text : {&lf, &cr}) {
+                const auto records = split(*text, limit);
+                ASSERT_EQ(records.size(), expected.size()) << "limit " << limit;
+                for (size_t r = 0; r < records.size(); ++r) {
+                    EXPECT_EQ(records[r].text, expected[r].text) << "record " << r;
+                    EXPECT_EQ(records[r].title, expected[r].title) << "record " << r;
+                    EXPECT_EQ(records[r].number, expected[r].number) << "record " << r;
+                    EXPECT_EQ(records[r].firstLine, expected[r].firstLine) << "record " << r;
+                    EXPECT_EQ(records[r].overLimit, expected[r].overLimit) << "record " << r;
+                }
+            }
         }
     }
 }
