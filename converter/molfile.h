@@ -33,6 +33,7 @@
 #include <istream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace refhost {
 class refMolecule_c;
@@ -79,7 +80,8 @@ public:
     size_t linesRead() const { return line_; }
 
 private:
-    bool readLine(std::string& line);
+    bool takeWholeRecord(sdRecord_c& record);
+    bool readLine(std::string_view& line);
     // The next block of the input into the buffer; false at its end.
     bool refill();
 
@@ -92,6 +94,7 @@ private:
     size_t begin_ = 0;
     size_t end_ = 0;
     bool inputEnded_ = false;
+    std::string carry_;  // a line that spans blocks
 };
 
 // Parses the molfile at the start of text into molecule, which should hold no

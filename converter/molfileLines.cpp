@@ -9,8 +9,6 @@ namespace molfile_n {
 
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
-
 // Bytes outside printable ASCII are shown as escapes, so that a binary file
 // gives a readable message.
 std::string quoted(std::string_view text) {
@@ -35,9 +33,9 @@ std::string quoted(std::string_view text) {
 molfileLines_c::molfileLines_c(const std::string& text, size_t firstLine)
     : text_(text), line_(firstLine - 1) {}
 
-std::string_view molfileLines_c::next(const std::string& expected) {
+std::string_view molfileLines_c::next(std::string_view expected) {
     if (atEnd())
-        throw molfileError_c(line_ + 1, expected, "missing: the record ends here");
+        throw molfileError_c(line_ + 1, std::string(expected), "missing: the record ends here");
     size_t end = text_.find('\n', position_);
     if (end == std::string::npos)
         end = text_.size();
@@ -47,28 +45,22 @@ std::string_view molfileLines_c::next(const std::string& expected) {
     return result;
 }
 
-std::string_view trimmed(std::string_view text) {
-    while (!text.empty() && isBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && isBlank(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
-
-std::string_view column(std::string_view line, size_t begin, size_t width) {
-    if (begin >= line.size())
-        return {};
-    return trimmed(line.substr(begin, width));
+std::string_view molfileLines_c::next(std::string_view kind, size_t item, size_t count) {
+    if (atEnd())
+        return next(std::string(kind) + " " + std::to_string(item) + " of " + std::to_string(count));
+    return next(kind);
 }
 
 int parseInt(std::string_view text, size_t line, std::string_view field, int emptyValue) {
     text = trimmed(text);
     if (text.empty())
         return emptyValue;
+    int value = 0;
+    if (shortWholeNumber(text, value))
+        return value;
     std::string_view digits = text;
     if (digits.front() == '+')
         digits.remove_prefix(1);
-    int value = 0;
     auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
     if (error == std::errc::result_out_of_range)
         throw molfileError_c(line, std::string(field), quoted(text) + " is out of range");
@@ -77,8 +69,8 @@ int parseInt(std::string_view text, size_t line, std::string_view field, int emp
     return value;
 }
 
-int parseIntIn(std::string_view text, int low, int high, size_t line, std::string_view field,
-               int emptyValue) {
+int parseIntInAnyForm(std::string_view text, int low, int high, size_t line, std::string_view field,
+                      int emptyValue) {
     int value = parseInt(text, line, field, emptyValue);
     if (value < low || value > high)
         throw molfileError_c(line, std::string(field),
@@ -87,14 +79,14 @@ int parseIntIn(std::string_view text, int low, int high, size_t line, std::strin
     return value;
 }
 
-double parseDouble(std::string_view text, size_t line, std::string_view field) {
+double parseDoubleInAnyForm(std::string_view text, size_t line, std::string_view field) {
     text = trimmed(text);
     if (text.empty())
         throw molfileError_c(line, std::string(field), "missing");
+    double value = 0;
     std::string_view digits = text;
     if (digits.front() == '+')
         digits.remove_prefix(1);
-    double value = 0;
     auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value,
                                         std::chars_format::fixed | std::chars_format::scientific);
     if (error != std::errc() || end != digits.data() + digits.size() || !std::isfinite(value))

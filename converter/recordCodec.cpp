@@ -6,6 +6,8 @@ namespace converter_n {
 
 std::string encodeSdRecord(const molfile_n::sdRecord_c& record) {
     wireWriter_c writer;
+    // Two texts, each after its length, and three numbers.
+    writer.reserve(record.text.size() + record.title.size() + 5 * sizeof(uint64_t));
     writer.text(record.text);
     writer.number(record.number);
     writer.number(record.firstLine);

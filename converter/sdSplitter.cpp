@@ -26,10 +26,28 @@ const char* lineEnd(const char* start, const char* stop) {
     return stop;
 }
 
-bool isRecordEnd(const std::string& line) { return line.compare(0, 4, "$$$$") == 0; }
+bool isRecordEnd(std::string_view line) { return line.substr(0, 4) == "$$$$"; }
 
-bool isBlankLine(const std::string& line) {
-    return line.find_first_not_of(" \t") == std::string::npos;
+bool isBlankLine(std::string_view line) { return line.find_first_not_of(" \t") == std::string_view::npos; }
+
+const char* find(const char* start, const char* stop, char c) {
+    return static_cast<const char*>(std::memchr(start, c, size_t(stop - start)));
+}
+
+size_t countLineFeeds(const char* start, const char* stop) {
+    size_t count = 0;
+    for (const char* p = start; (p = find(p, stop, '\n')) != nullptr; ++p)
+        ++count;
+    return count;
+}
+
+// The first "$$$$" that starts a line in [start, stop), which starts one, or null.
+const char* recordEndMark(const char* start, const char* stop) {
+    for (const char* p = start; (p = find(p, stop, '$')) != nullptr; ++p) {
+        if ((p == start || p[-1] == '\n') && stop - p >= 4 && std::memcmp(p, "$$$$", 4) == 0)
+            return p;
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -53,17 +71,29 @@ bool sdSplitter_c::refill() {
 
 // One line without its end (LF, CR LF or a lone CR). Bytes past the record
 // limit are consumed but not kept, so a file without line ends cannot make the
-// splitter hold it whole.
-bool sdSplitter_c::readLine(std::string& line) {
-    line.clear();
+// splitter hold it whole. A line that ends inside the block is a view of it,
+// valid until the next call; one that a refill interrupts is put together in
+// carry_.
+bool sdSplitter_c::readLine(std::string_view& line) {
     if (begin_ == end_ && !refill())
         return false;
+    const char* start = buffer_.data() + begin_;
+    const char* stop = buffer_.data() + end_;
+    const char* p = lineEnd(start, stop);
+    // A CR at the block's end may be the first half of a CR LF pair.
+    if (p != stop && !(*p == '\r' && p + 1 == stop)) {
+        const size_t length = size_t(p - start);
+        begin_ += length + 1;
+        if (*p == '\r' && buffer_[begin_] == '\n')
+            ++begin_;
+        line = std::string_view(start, std::min(length, maxRecordBytes_ + 1));
+        ++line_;
+        return true;
+    }
+    carry_.clear();
     for (;;) {
-        const char* start = buffer_.data() + begin_;
-        const char* stop = buffer_.data() + end_;
-        const char* p = lineEnd(start, stop);
-        const size_t room = line.size() <= maxRecordBytes_ ? maxRecordBytes_ + 1 - line.size() : 0;
-        line.append(start, std::min(size_t(p - start), room));
+        const size_t room = carry_.size() <= maxRecordBytes_ ? maxRecordBytes_ + 1 - carry_.size() : 0;
+        carry_.append(start, std::min(size_t(p - start), room));
         begin_ += size_t(p - start);
         if (p != stop) {
             const char ending = *p;
@@ -75,12 +105,42 @@ bool sdSplitter_c::readLine(std::string& line) {
         }
         if (!refill())
             break;
+        start = buffer_.data() + begin_;
+        stop = buffer_.data() + end_;
+        p = lineEnd(start, stop);
     }
+    line = carry_;
     ++line_;
     return true;
 }
 
+// Most records, with their "$$$$" line, lie whole in the block with LF line
+// ends alone: then the record is the block's bytes as they stand, and going
+// line by line would only copy them in pieces. Anything else (a record across
+// blocks, CRs, a record past the limit, no "$$$$" line) is left, with nothing
+// consumed, to the line by line reading.
+bool sdSplitter_c::takeWholeRecord(sdRecord_c& record) {
+    const char* start = buffer_.data() + begin_;
+    const char* stop = buffer_.data() + end_;
+    const char* mark = recordEndMark(start, stop);
+    if (!mark || mark == start || size_t(mark - start) > maxRecordBytes_)
+        return false;
+    const char* markEnd = find(mark, stop, '\n');
+    if (!markEnd || find(start, markEnd, '\r'))
+        return false;
+    record.text.assign(start, mark);
+    record.title.assign(start, find(start, mark, '\n'));
+    record.overLimit = false;
+    record.firstLine = line_ + 1;
+    line_ += countLineFeeds(start, mark) + 1;
+    begin_ = size_t(markEnd + 1 - buffer_.data());
+    record.number = ++records_;
+    return true;
+}
+
 bool sdSplitter_c::next(sdRecord_c& record) {
+    if (takeWholeRecord(record))
+        return true;
     record.text.clear();
     record.title.clear();
     record.overLimit = false;
@@ -88,7 +148,7 @@ bool sdSplitter_c::next(sdRecord_c& record) {
     bool onlyBlank = true;
     bool any = false;
     bool ended = false;
-    std::string line;
+    std::string_view line;
     while (readLine(line)) {
         if (isRecordEnd(line)) {
             any = ended = true;
@@ -103,7 +163,7 @@ bool sdSplitter_c::next(sdRecord_c& record) {
             continue;
         }
         record.text += line;
-        record.text += '\n';
+        record.text.push_back('\n');
     }
     // Blank lines after the last "$$$$" (or an empty input) are no record.
     if (!any || (onlyBlank && !ended))

@@ -186,7 +186,7 @@ void parseV2000(molfileLines_c& lines, std::string_view countsLine, molStructure
 
     structure.atoms.reserve(size_t(atomCount));
     for (int i = 0; i < atomCount; ++i) {
-        std::string_view text = lines.next("atom " + std::to_string(i + 1) + " of " + std::to_string(atomCount));
+        std::string_view text = lines.next("atom", size_t(i + 1), size_t(atomCount));
         if (!looksLikeAtomLine(text))
             throw molfileError_c(lines.line(), "counts line atom count",
                                  std::to_string(atomCount) + " atoms announced on line " +
@@ -195,7 +195,7 @@ void parseV2000(molfileLines_c& lines, std::string_view countsLine, molStructure
     }
     structure.bonds.reserve(size_t(bondCount));
     for (int i = 0; i < bondCount; ++i) {
-        std::string_view text = lines.next("bond " + std::to_string(i + 1) + " of " + std::to_string(bondCount));
+        std::string_view text = lines.next("bond", size_t(i + 1), size_t(bondCount));
         if (looksLikeAtomLine(text))
             throw molfileError_c(lines.line(), "counts line atom count",
                                  std::to_string(atomCount) + " atoms announced on line " +

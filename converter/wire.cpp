@@ -1,29 +1,43 @@
 #include "converter/wire.h"
 
 #include <sys/socket.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 
 namespace converter_n {
 
 namespace {
 
-// MSG_NOSIGNAL: a peer that is gone shows as an error here rather than as a
-// SIGPIPE, which the tool keeps for its own output.
-void writeAll(int fd, const char* data, size_t n) {
-    while (n > 0) {
-        const ssize_t written = ::send(fd, data, n, MSG_NOSIGNAL);
+// The pieces of a message, written with one call where the socket takes them
+// all. MSG_NOSIGNAL: a peer that is gone shows as an error here rather than as
+// a SIGPIPE, which the tool keeps for its own output.
+void writeAll(int fd, std::vector<iovec>& pieces) {
+    size_t first = 0;
+    while (first < pieces.size()) {
+        msghdr header{};
+        header.msg_iov = &pieces[first];
+        header.msg_iovlen = std::min(pieces.size() - first, size_t(IOV_MAX));
+        ssize_t written = ::sendmsg(fd, &header, MSG_NOSIGNAL);
         if (written < 0) {
             if (errno == EINTR)
                 continue;
             throw wireError_c(std::string("cannot write to a worker socket: ") + std::strerror(errno));
         }
-        data += written;
-        n -= size_t(written);
+        for (; first < pieces.size() && size_t(written) >= pieces[first].iov_len; ++first)
+            written -= ssize_t(pieces[first].iov_len);
+        if (first < pieces.size()) {
+            pieces[first].iov_base = static_cast<char*>(pieces[first].iov_base) + written;
+            pieces[first].iov_len -= size_t(written);
+        }
     }
 }
+
+iovec piece(const void* data, size_t size) { return iovec{const_cast<void*>(data), size}; }
 
 // Bytes read before the end of the pipe; fewer than n only at its end.
 size_t readAll(int fd, char* data, size_t n) {
@@ -74,8 +88,25 @@ std::string wireReader_c::text() {
 
 void sendMessage(int fd, const std::string& message) {
     const uint64_t length = message.size();
-    writeAll(fd, reinterpret_cast<const char*>(&length), sizeof length);
-    writeAll(fd, message.data(), message.size());
+    std::vector<iovec> pieces{piece(&length, sizeof length), piece(message.data(), message.size())};
+    writeAll(fd, pieces);
+}
+
+void sendTexts(int fd, const std::vector<const std::string*>& texts) {
+    // The message's length and the count, then each text's length: numbers
+    // holds them all before any piece points into it.
+    std::vector<uint64_t> numbers(2 + texts.size());
+    numbers[0] = sizeof(uint64_t) * (1 + texts.size());
+    numbers[1] = texts.size();
+    std::vector<iovec> pieces{piece(numbers.data(), 2 * sizeof(uint64_t))};
+    pieces.reserve(1 + 2 * texts.size());
+    for (size_t k = 0; k < texts.size(); ++k) {
+        numbers[0] += texts[k]->size();
+        numbers[2 + k] = texts[k]->size();
+        pieces.push_back(piece(&numbers[2 + k], sizeof(uint64_t)));
+        pieces.push_back(piece(texts[k]->data(), texts[k]->size()));
+    }
+    writeAll(fd, pieces);
 }
 
 bool receiveMessage(int fd, std::string& message) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace converter_n {
 
@@ -18,6 +19,8 @@ public:
 
 class wireWriter_c {
 public:
+    // Room for bytes in all, so that a message grows without copies.
+    void reserve(size_t bytes) { bytes_.reserve(bytes); }
     void number(uint64_t value);
     void text(const std::string& value);
     const std::string& bytes() const { return bytes_; }
@@ -41,6 +44,9 @@ private:
 
 // Writes the whole message, retrying short writes and interruptions.
 void sendMessage(int fd, const std::string& message);
+// Writes the message a wireWriter_c makes of a count and then each text, as
+// sendMessage would, without copying the texts together first.
+void sendTexts(int fd, const std::vector<const std::string*>& texts);
 // The next message; false at a clean end of the stream before a message starts.
 bool receiveMessage(int fd, std::string& message);
 

@@ -29,11 +29,13 @@ constexpr size_t maxBytesUnderWay = size_t(64) << 20;
         while (receiveMessage(socket, message)) {
             wireReader_c batch(message);
             const uint64_t count = batch.number();
-            wireWriter_c replies;
-            replies.number(count);
+            std::vector<std::string> replies;
             for (uint64_t i = 0; i < count; ++i)
-                replies.text(work(batch.text()));
-            sendMessage(socket, replies.bytes());
+                replies.push_back(work(batch.text()));
+            std::vector<const std::string*> texts;
+            for (const std::string& reply : replies)
+                texts.push_back(&reply);
+            sendTexts(socket, texts);
         }
     } catch (...) {
         status = 3;
@@ -164,18 +166,16 @@ void workerPool_c::dispatch() {
             worker.batch.push_back(waiting_.front());
             waiting_.pop_front();
         }
-        wireWriter_c batch;
-        batch.number(worker.batch.size());
-        for (uint64_t sequence : worker.batch) {
-            pending_c& pending = underWay_.at(sequence);
-            batch.text(pending.request);
-            pending.request = std::string();
-        }
+        std::vector<const std::string*> requests;
+        for (uint64_t sequence : worker.batch)
+            requests.push_back(&underWay_.at(sequence).request);
         try {
-            sendMessage(worker.socket, batch.bytes());
+            sendTexts(worker.socket, requests);
         } catch (const wireError_c& error) {
             throw workerPoolError_c(std::string("a worker process stopped taking records: ") + error.what());
         }
+        for (uint64_t sequence : worker.batch)
+            underWay_.at(sequence).request = std::string();
     }
 }
 
@@ -223,10 +223,9 @@ void workerPool_c::takeReadyAnswers() {
 }
 
 void workerPool_c::receive(worker_c& worker) {
-    std::string message;
     bool answered = false;
     try {
-        answered = receiveMessage(worker.socket, message);
+        answered = receiveMessage(worker.socket, received_);
     } catch (const wireError_c&) {
         answered = false;
     }
@@ -243,7 +242,7 @@ void workerPool_c::receive(worker_c& worker) {
         return;
     }
     try {
-        wireReader_c replies(message);
+        wireReader_c replies(received_);
         if (replies.number() != worker.batch.size())
             throw wireError_c("a worker answered a different number of records");
         for (uint64_t sequence : worker.batch) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <sstream>
 
 #include "converter/molfile.h"
@@ -73,6 +74,50 @@ TEST(SdSplitterTest, LinesAcrossTheReadBlocksSplitAsAnywhereElse) {
     }
 }
 
+// Random texts of SD-like lines (record ends, lines that only look like
+// them, blank lines, lines longer than a read block, a last line without its
+// end) split the same with LF, CR LF and CR line ends, with and without a
+// record limit: records with LF ends alone can be taken whole from the read
+// block, the others go line by line.
+TEST(SdSplitterTest, RandomTextsSplitTheSameWithEveryLineEnd) {
+    const std::vector<std::string> kinds = {"$$$$", "$$$$ and more", "$$$", "$x", " $$$$", "", " \t ", "M  END",
+                                            "  1  2  1  0", "title", "> <ID>", std::string(1, '\0') + "nul"};
+    std::mt19937 random(4242);
+    for (int i = 0; i < 300; ++i) {
+        SCOPED_TRACE(i);
+        std::string lf;
+        const size_t lines = random() % 120;
+        for (size_t k = 0; k < lines; ++k) {
+            if (random() % 200 == 0)
+                lf += std::string(30000 + random() % 70000, 'p');
+            else
+                lf += kinds[random() % kinds.size()];
+            lf += '\n';
+        }
+        if (random() % 3 == 0)
+            lf += "last line";
+        std::string crlf, cr;
+        for (char c : lf) {
+            crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+            cr += c == '\n' ? '\r' : c;
+        }
+        for (size_t limit : {molfile_n::sdSplitter_c::defaultMaxRecordBytes, size_t(40)}) {
+            const auto expected = split(crlf, limit);
+            for (const std::string* text : {&lf, &cr}) {
+                const auto records = split(*text, limit);
+                ASSERT_EQ(records.size(), expected.size()) << "limit " << limit;
+                for (size_t r = 0; r < records.size(); ++r) {
+                    EXPECT_EQ(records[r].text, expected[r].text) << "record " << r;
+                    EXPECT_EQ(records[r].title, expected[r].title) << "record " << r;
+                    EXPECT_EQ(records[r].number, expected[r].number) << "record " << r;
+                    EXPECT_EQ(records[r].firstLine, expected[r].firstLine) << "record " << r;
+                    EXPECT_EQ(records[r].overLimit, expected[r].overLimit) << "record " << r;
+                }
+            }
+        }
+    }
+}
+
 TEST(SdSplitterTest, AMolfileWithoutDollarsIsOneRecordAndTrailingBlanksAreNone) {
     auto single = split("mol\nprog\n\nM  END");
     ASSERT_EQ(single.size(), 1u);
@@ -81,6 +126,22 @@ TEST(SdSplitterTest, AMolfileWithoutDollarsIsOneRecordAndTrailingBlanksAreNone) 
     EXPECT_TRUE(split("\n\n  \n").empty());
     EXPECT_EQ(split("a\n$$$$\n\n \n").size(), 1u);
     EXPECT_EQ(split("a\n$$$$\n\n$$$$\n").size(), 2u) << "blank lines closed by $$$$ are a record";
+}
+
+// Only a line that starts with "$$$$" ends a record, and it does wherever it
+// stands, even as a record's first line.
+TEST(SdSplitterTest, RecordEndsAreLinesThatStartWithFourDollars) {
+    auto records = split("a\n$$$$\n$$$$\nb\n$x\n $$$$\nc$$$$\n$$$\n$$$$ and more\nd\n$$$$\n");
+    ASSERT_EQ(records.size(), 4u);
+    EXPECT_EQ(records[0].text, "a\n");
+    EXPECT_EQ(records[1].text, "");
+    EXPECT_EQ(records[1].firstLine, 3u);
+    EXPECT_EQ(records[2].text, "b\n$x\n $$$$\nc$$$$\n$$$\n");
+    EXPECT_EQ(records[2].title, "b");
+    EXPECT_EQ(records[2].firstLine, 4u);
+    EXPECT_EQ(records[3].text, "d\n");
+    EXPECT_EQ(records[3].number, 4u);
+    EXPECT_EQ(records[3].firstLine, 10u);
 }
 
 TEST(SdSplitterTest, ARecordPastTheLimitKeepsOnlyItsStartAndTheNextRecordIsWhole) {
@@ -92,6 +153,14 @@ TEST(SdSplitterTest, ARecordPastTheLimitKeepsOnlyItsStartAndTheNextRecordIsWhole
     EXPECT_FALSE(records[1].overLimit);
     EXPECT_EQ(records[1].text, "next\nline\n");
     EXPECT_EQ(records[1].firstLine, 5u);
+
+    // Whether the line ends in the read block or past it, no more of it is kept.
+    for (size_t length : {size_t(3000), size_t(200000)}) {
+        auto titled = split(std::string(length, 'T') + "\nx\n$$$$\n", 1000);
+        ASSERT_EQ(titled.size(), 1u);
+        EXPECT_TRUE(titled[0].overLimit);
+        EXPECT_EQ(titled[0].title, std::string(1001, 'T'));
+    }
 }
 
 TEST(SdSplitterTest, AnOverLimitRecordIsRefusedByTheReader) {
