@@ -9,6 +9,7 @@
 
 #include "converter/commands.h"
 #include "converter/driverModule.h"
+#include "converter/heapSettings.h"
 #include "converter/recordLoop.h"
 #include "converter/usage.h"
 #include "converter/workerPool.h"
@@ -125,6 +126,7 @@ int run(int argc, char** argv) {
 }  // namespace converter_n
 
 int main(int argc, char** argv) {
+    converter_n::keepHeapBetweenRecords();
     std::ios::sync_with_stdio(false);
     return converter_n::run(argc, argv);
 }
