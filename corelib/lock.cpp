@@ -17,12 +17,21 @@
 // Stand-in locks the calling thread holds right now (see standInControl.h).
 extern "C" {
 __attribute__((visibility("default"))) __thread int TavrStandInLocksHeldHere = 0;
-__attribute__((visibility("default"))) int TavrStandInCallWatch = 0;
-
-__attribute__((visibility("default"))) void TavrStandInWatchCalls(int delta)
-{
-    __atomic_fetch_add(&TavrStandInCallWatch, delta, __ATOMIC_RELAXED);
 }
+
+namespace {
+std::atomic<TavrStandInLockObserver> lockObserver{nullptr};
+
+void tellObserver(int delta)
+{
+    if (TavrStandInLockObserver observer = lockObserver.load(std::memory_order_acquire))
+        observer(delta);
+}
+}  // namespace
+
+extern "C" __attribute__((visibility("default"))) void TavrStandInObserveLocks(TavrStandInLockObserver observer)
+{
+    lockObserver.store(observer, std::memory_order_release);
 }
 
 namespace {
@@ -75,13 +84,13 @@ void standInMutex_c::lock()
     }
     owner_.store(std::this_thread::get_id(), std::memory_order_relaxed);
     ++TavrStandInLocksHeldHere;
-    TavrStandInWatchCalls(1);
+    tellObserver(1);
 }
 
 void standInMutex_c::giveUp()
 {
     owner_.store(std::thread::id(), std::memory_order_relaxed);
-    TavrStandInWatchCalls(-1);
+    tellObserver(-1);
     --TavrStandInLocksHeldHere;
     mutex_.unlock();
 }

@@ -35,11 +35,10 @@ int TavrStandInLockHeldByThisThread(void);
 // opened later.
 extern __thread int TavrStandInLocksHeldHere __attribute__((tls_model("initial-exec")));
 
-// Nonzero while some thread holds a stand-in lock or some reference-host object
-// has a hook. The reference host tests this one count on every call it takes,
-// and looks at which thread holds the lock and which hook waits only when it
-// is set. Read it with a relaxed atomic load; change it only through
-// TavrStandInWatchCalls (the locks keep their own share).
-extern int TavrStandInCallWatch;
-void TavrStandInWatchCalls(int delta);
+// Called with +1 whenever a thread takes a stand-in lock and with -1 whenever
+// it gives one up, in that thread; null (the default) for no call. The
+// reference host sets it to learn, with one test of a count of its own on
+// every call it takes, whether any thread holds the lock.
+typedef void (*TavrStandInLockObserver)(int delta);
+void TavrStandInObserveLocks(TavrStandInLockObserver observer);
 }

@@ -6,8 +6,15 @@
 
 namespace refhost {
 
+int hostCallWatch = 0;
+
 namespace {
 std::atomic<uint64_t> callsUnderLock{0};
+
+void watchCalls(int delta) { __atomic_fetch_add(&hostCallWatch, delta, __ATOMIC_RELAXED); }
+
+// Registered before main runs, so that every lock the program takes is seen.
+const bool observingLocks = (TavrStandInObserveLocks(&watchCalls), true);
 }
 
 uint64_t lockHeldDuringHostCall() { return callsUnderLock.load(std::memory_order_relaxed); }
@@ -20,7 +27,7 @@ void hookSlot_c::set(hostHook_t hook)
     hook_ = std::move(hook);
     const bool has = static_cast<bool>(hook_);
     if (has != had)
-        TavrStandInWatchCalls(has ? 1 : -1);
+        watchCalls(has ? 1 : -1);
 }
 
 void enterWatchedCall(const hookSlot_c& hook, const hostCall_c& call)

@@ -43,11 +43,19 @@ private:
     hostHook_t hook_;
 };
 
+// Nonzero while some thread holds a stand-in lock (the core library tells the
+// host of every lock and unlock) or some reference-host object has a hook.
+// Only this file and hostCall.cpp touch it.
+extern int hostCallWatch __attribute__((visibility("hidden")));
+
 // Whether any call needs more than its own work: some thread holds the
 // library lock (a call made under it is counted), or some object has a hook.
-// One relaxed load: the driver calls the molecule's operations dozens of times
-// per atom.
-inline bool hostCallsWatched() { return __atomic_load_n(&TavrStandInCallWatch, __ATOMIC_RELAXED) != 0; }
+// One relaxed load of a count of the host's own: the driver calls the
+// molecule's operations dozens of times per atom.
+inline bool hostCallsWatched() { return __atomic_load_n(&hostCallWatch, __ATOMIC_RELAXED) != 0; }
+
+// The count as it stands, for tests of hooks that must give their share back.
+inline int hostCallWatchCount() { return __atomic_load_n(&hostCallWatch, __ATOMIC_RELAXED); }
 
 // The watched path of enterHostCall: counts the call when this thread holds
 // the library lock, then reports it to the hook, if one is set. The hook runs

@@ -378,7 +378,7 @@ TEST_F(refMoleculeTest, callsUnderTheLibraryLockAreCounted)
 // later call pays for the watched way.
 TEST(refhostCallWatch, hooksAndLocksHoldTheWatchOnlyWhileTheyLast)
 {
-    const int before = TavrStandInCallWatch;
+    const int before = refhost::hostCallWatchCount();
     int seen = 0;
     {
         refMolecule_c mol;
@@ -386,25 +386,25 @@ TEST(refhostCallWatch, hooksAndLocksHoldTheWatchOnlyWhileTheyLast)
         refhost::memoryOutStream_c out;
         mol.setHook([&](const hostCall_c&) { ++seen; });
         out.setHook([&](const hostCall_c&) { ++seen; });
-        EXPECT_EQ(TavrStandInCallWatch, before + 2);
+        EXPECT_EQ(refhost::hostCallWatchCount(), before + 2);
         mol.setHook([&](const hostCall_c&) { seen += 10; });
-        EXPECT_EQ(TavrStandInCallWatch, before + 2) << "replacing a hook keeps one share";
+        EXPECT_EQ(refhost::hostCallWatchCount(), before + 2) << "replacing a hook keeps one share";
         mol.atomAt(c)->charge();
         EXPECT_EQ(seen, 20);
         out.setHook(nullptr);
-        EXPECT_EQ(TavrStandInCallWatch, before + 1);
+        EXPECT_EQ(refhost::hostCallWatchCount(), before + 1);
         out.write("x");
         EXPECT_EQ(seen, 20);
     }
-    EXPECT_EQ(TavrStandInCallWatch, before) << "a molecule destroyed with its hook gives its share back";
+    EXPECT_EQ(refhost::hostCallWatchCount(), before) << "a molecule destroyed with its hook gives its share back";
 
     mutex_c* lock = nullptr;
     TavrCreateMutex(&lock);
     ASSERT_NE(lock, nullptr);
     lock->lock();
-    EXPECT_EQ(TavrStandInCallWatch, before + 1);
+    EXPECT_EQ(refhost::hostCallWatchCount(), before + 1);
     lock->unlock();
-    EXPECT_EQ(TavrStandInCallWatch, before);
+    EXPECT_EQ(refhost::hostCallWatchCount(), before);
     lock->release();
 }
 
