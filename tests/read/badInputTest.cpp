@@ -13,6 +13,7 @@
 #include "refhost/refAttributes.h"
 #include "refhost/refMolecule.h"
 #include "refhost/refStreams.h"
+#include "seededGenerator.h"
 
 using libraryWatch_n::libraryCalls;
 
@@ -128,14 +129,11 @@ INSTANTIATE_TEST_SUITE_P(auxInfo, badInputTable, testing::ValuesIn(badInputs),
 
 namespace {
 
-// A small fixed-seed generator, so that every run tries the same texts.
+// Mutations of a text, the same ones on every run.
 class mutator_c {
 public:
-    explicit mutator_c(uint32_t seed) : state_(seed) {}
-    uint32_t below(uint32_t n) {
-        state_ = state_ * 1664525u + 1013904223u;
-        return (state_ >> 8) % n;
-    }
+    explicit mutator_c(uint32_t seed) : random_(seed) {}
+    uint32_t below(uint32_t n) { return random_.below(n); }
     std::string mutate(std::string text) {
         static const char* const tokens[] = {"-1", "0", "99999", "32767", "65536", "/", "/rB:", "/rC:", ";",
                                              ",", ".", "s", "d", "w", "p", "N", "2999999999", "nan", "1e308"};
@@ -154,7 +152,7 @@ public:
     }
 
 private:
-    uint32_t state_;
+    readTest_n::seededGenerator_c random_;
 };
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "containers/string_c.h"
 #include "read/parserInput.h"
 #include "read/readErrors.h"
+#include "seededGenerator.h"
 
 namespace {
 
@@ -164,18 +165,7 @@ INSTANTIATE_TEST_SUITE_P(texts, lineTable, testing::ValuesIn(lineCases),
 
 namespace {
 
-// A small fixed-seed generator, so that every run tries the same texts.
-class generator_c {
-public:
-    explicit generator_c(uint32_t seed) : state_(seed) {}
-    uint32_t below(uint32_t n) {
-        state_ = state_ * 1664525u + 1013904223u;
-        return (state_ >> 8) % n;
-    }
-
-private:
-    uint32_t state_;
-};
+using generator_c = readTest_n::seededGenerator_c;
 
 const std::vector<std::string> seeds = {
     "AuxInfo=1/0/N:1,6,7,3,2,4,8,5,9/rA:9CCCCOCCCO/rB:s1;d2;s3;d4;s4;d6;s2s7;d8;/rC:1.8243,-1.945,0;.7981,-.851,0;"
