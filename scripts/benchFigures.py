@@ -31,16 +31,23 @@ def corpus_path(name):
 
 
 def load_medians(path):
-    """run name -> the median aggregate of that benchmark."""
+    """run name -> the median aggregate of that benchmark, and run name -> the
+    CPU time of its fastest repetition. Other work on the machine only ever
+    slows a repetition down, so the fastest is the steadiest estimate of what
+    the code itself costs; the medians stay the headline."""
     with open(path) as f:
         report = json.load(f)
     medians = {}
+    fastest = {}
     for entry in report["benchmarks"]:
+        if "error_occurred" in entry:
+            continue
         if entry.get("run_type") == "aggregate" and entry.get("aggregate_name") == "median":
-            if "error_occurred" in entry:
-                continue
             medians[entry["run_name"]] = entry
-    return report.get("context", {}), medians
+        elif entry.get("run_type") == "iteration":
+            name = entry["run_name"]
+            fastest[name] = min(fastest.get(name, entry["cpu_time"]), entry["cpu_time"])
+    return report.get("context", {}), medians, fastest
 
 
 def ratio(a, b):
@@ -52,7 +59,7 @@ def worst(values):
     return max(present) if present else None
 
 
-def write_figures(medians):
+def write_figures(medians, fastest):
     by_corpus = {}
     for corpus in CORPORA:
         driver = medians.get("writeDriver/" + corpus)
@@ -66,6 +73,7 @@ def write_figures(medians):
             "get_inchi_ms_per_pass": library["cpu_time"],
             "own_steps_ms_per_pass": own["cpu_time"],
             "own_share": ratio(own["cpu_time"], library["cpu_time"]),
+            "own_share_fastest": ratio(fastest.get("writeOwn/" + corpus), fastest.get("writeLibrary/" + corpus)),
             "difference_share": ratio(driver["cpu_time"] - library["cpu_time"], library["cpu_time"]),
         }
         own_cached = medians.get("writeOwnInCache/" + corpus)
@@ -73,10 +81,12 @@ def write_figures(medians):
         if own_cached and library_cached:
             # The same over the corpus's first molecules, which stay in the cache.
             by_corpus[corpus]["own_share_in_cache"] = ratio(own_cached["cpu_time"], library_cached["cpu_time"])
+            by_corpus[corpus]["own_share_in_cache_fastest"] = ratio(fastest.get("writeOwnInCache/" + corpus),
+                                                                    fastest.get("writeLibraryInCache/" + corpus))
     return by_corpus
 
 
-def read_figures(medians):
+def read_figures(medians, fastest):
     by_corpus = {}
     for corpus in CORPORA:
         driver = medians.get("readDriver/" + corpus)
@@ -88,11 +98,12 @@ def read_figures(medians):
             "tavr_read_ms_per_pass": driver["cpu_time"],
             "parse_ms_per_pass": parse["cpu_time"],
             "ratio": ratio(driver["cpu_time"], parse["cpu_time"]),
+            "ratio_fastest": ratio(fastest.get("readDriver/" + corpus), fastest.get("readParse/" + corpus)),
         }
     return by_corpus
 
 
-def scaling_figures(medians):
+def scaling_figures(medians, fastest):
     """Per shape: nanoseconds per atom of the atom table and the builder by size,
     and the write steps against GetINCHI where the library takes the molecule."""
     shapes = {}
@@ -106,9 +117,11 @@ def scaling_figures(medians):
             row = rows.setdefault(atoms, {"atoms": atoms})
             row[kind + "_ns_per_atom"] = entry["per_atom"] * 1e9
             row[kind + "_us"] = entry["cpu_time"]
+            row[kind + "_us_fastest"] = fastest.get(name)
         for row in rows.values():
             if "scaleOwn_us" in row and "scaleLibrary_us" in row:
                 row["write_share"] = ratio(row["scaleOwn_us"], row["scaleLibrary_us"])
+                row["write_share_fastest"] = ratio(row["scaleOwn_us_fastest"], row["scaleLibrary_us_fastest"])
         shapes[shape] = [rows[n] for n in sorted(rows)]
     return shapes
 
@@ -146,7 +159,8 @@ def timed_run(command, stdout_path, cwd):
 
 def alternate(commands, rounds, workdir):
     """Runs the named commands in turn, round after round, swapping the order
-    every round; returns name -> (median wall, median CPU, last exit status)."""
+    every round; returns name -> (median wall, median CPU, last exit status,
+    fastest wall)."""
     walls = {name: [] for name in commands}
     cpus = {name: [] for name in commands}
     status = {}
@@ -157,7 +171,8 @@ def alternate(commands, rounds, workdir):
             walls[name].append(wall)
             cpus[name].append(cpu)
             status[name] = code
-    return {name: (statistics.median(walls[name]), statistics.median(cpus[name]), status[name]) for name in names}
+    return {name: (statistics.median(walls[name]), statistics.median(cpus[name]), status[name], min(walls[name]))
+            for name in names}
 
 
 def has_jobs(tool):
@@ -198,6 +213,7 @@ def whole_processes(build, sdf, rounds, workdir):
             "inchi_main_cpu_s": runs["inchi_main"][1],
             "tavr_inchi_exit": runs["jobs1"][2],
             "wall_ratio": ratio(runs["jobs1"][0], runs["inchi_main"][0]),
+            "wall_ratio_fastest": ratio(runs["jobs1"][3], runs["inchi_main"][3]),
             "cpu_ratio": ratio(runs["jobs1"][1], runs["inchi_main"][1]),
             "load_avg_1min": load,
         }
@@ -214,6 +230,7 @@ def whole_processes(build, sdf, rounds, workdir):
             "jobs1_wall_s": runs["jobs1"][0],
             "jobsN_wall_s": runs["jobsN"][0],
             "speedup": ratio(runs["jobs1"][0], runs["jobsN"][0]),
+            "speedup_fastest": ratio(runs["jobs1"][3], runs["jobsN"][3]),
             # CPU spent by all processes of the run: what the workers cost on
             # top of the work itself, whatever the load of the machine.
             "cpu_overhead": ratio(runs["jobsN"][1], runs["jobs1"][1]),
@@ -322,22 +339,24 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--build", required=True)
     parser.add_argument("--timings", required=True)
-    parser.add_argument("--rounds", type=int, default=5)
+    parser.add_argument("--rounds", type=int, default=11)
     parser.add_argument("--callgrind", type=int, default=1)
     parser.add_argument("--out", required=True)
     args = parser.parse_args()
     build = os.path.abspath(args.build)
 
-    context, medians = load_medians(args.timings)
-    writes = write_figures(medians)
-    reads = read_figures(medians)
-    scaling = scaling_figures(medians)
+    context, medians, fastest = load_medians(args.timings)
+    writes = write_figures(medians, fastest)
+    reads = read_figures(medians, fastest)
+    scaling = scaling_figures(medians, fastest)
     plain = corpus_path("plain2d")
     with tempfile.TemporaryDirectory() as workdir:
         e2e, parallel = whole_processes(build, plain, args.rounds, workdir)
         counts = instruction_figures(build, workdir) if args.callgrind else None
 
     at_1000 = [row.get("write_share") for rows in scaling.values() for row in rows if row["atoms"] == 1000]
+    at_1000_fastest = [row.get("write_share_fastest") for rows in scaling.values() for row in rows
+                       if row["atoms"] == 1000]
     figures = {
         "write_overhead": worst(w["own_share"] for w in writes.values()),
         # The own steps on molecules still in the cache, as a host's freshly
@@ -345,6 +364,12 @@ def main():
         "write_overhead_in_cache": worst(w.get("own_share_in_cache") for w in writes.values()),
         "read_ratio": worst(r["ratio"] for r in reads.values()),
         "write_share_at_1000_atoms": worst(at_1000),
+        # The same three from each benchmark's fastest repetition.
+        "write_overhead_fastest": worst(w.get("own_share_fastest") for w in writes.values()),
+        "read_ratio_fastest": worst(r.get("ratio_fastest") for r in reads.values()),
+        "write_share_at_1000_atoms_fastest": worst(at_1000_fastest),
+        "e2e_ratio_vs_inchi_main_fastest": e2e["wall_ratio_fastest"] if e2e else None,
+        "jobs_speedup_fastest": parallel["speedup_fastest"] if parallel else None,
         "e2e_ratio_vs_inchi_main": e2e["wall_ratio"] if e2e else None,
         "jobs_speedup": parallel["speedup"] if parallel else None,
         "write_overhead_instructions": worst(c["write_overhead"] for c in counts.values()) if counts else None,
@@ -375,6 +400,9 @@ def main():
         json.dump(figures, f, indent=2)
         f.write("\n")
     headline = {k: figures[k] for k in ("write_overhead", "write_overhead_in_cache", "read_ratio", "write_share_at_1000_atoms",
+                                        "write_overhead_fastest", "read_ratio_fastest",
+                                        "write_share_at_1000_atoms_fastest",
+                                        "e2e_ratio_vs_inchi_main_fastest", "jobs_speedup_fastest",
                                         "e2e_ratio_vs_inchi_main", "jobs_speedup",
                                         "write_overhead_instructions", "read_ratio_instructions",
                                         "write_driver_code_instructions", "write_host_instructions")}
