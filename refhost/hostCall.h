@@ -27,8 +27,8 @@ using hostHook_t = std::function<void(const hostCall_c&)>;
 uint64_t lockHeldDuringHostCall();
 void resetLockHeldDuringHostCall();
 
-// An object's hook. While it holds one, it keeps a share of the stand-in core
-// library's call watch, so that every reference-host call goes the watched way.
+// An object's hook. While it holds one, it keeps a share of the call watch
+// below, so that every reference-host call goes the watched way.
 class hookSlot_c {
 public:
     hookSlot_c() = default;
@@ -43,9 +43,9 @@ private:
     hostHook_t hook_;
 };
 
-// Nonzero while some thread holds a stand-in lock (the core library tells the
-// host of every lock and unlock) or some reference-host object has a hook.
-// Only this file and hostCall.cpp touch it.
+// The call watch: nonzero while some thread holds a stand-in lock (the core
+// library tells the host of every lock and unlock) or some reference-host
+// object has a hook. Only this file and hostCall.cpp touch it.
 extern int hostCallWatch __attribute__((visibility("hidden")));
 
 // Whether any call needs more than its own work: some thread holds the
@@ -57,16 +57,17 @@ inline bool hostCallsWatched() { return __atomic_load_n(&hostCallWatch, __ATOMIC
 // The count as it stands, for tests of hooks that must give their share back.
 inline int hostCallWatchCount() { return __atomic_load_n(&hostCallWatch, __ATOMIC_RELAXED); }
 
-// The watched path of enterHostCall: counts the call when this thread holds
-// the library lock, then reports it to the hook, if one is set. The hook runs
-// last, so a throwing hook still leaves the call counted. Cold and out of
-// line, with the call's record made only here, so that an unwatched operation
-// compiles to one test and its own work.
+// The watched path of every reference-host operation: counts the call when
+// this thread holds the library lock, then reports it to the hook, if one is
+// set. The hook runs last, so a throwing hook still leaves the call counted.
+// Cold and out of line, with the call's record made only here, so that an
+// unwatched operation compiles to one test and its own work.
 [[gnu::cold, gnu::noinline]] void enterWatchedCall(const hookSlot_c& hook, const hostCall_c& call);
 [[gnu::cold, gnu::noinline]] void enterWatchedCall(const hookSlot_c& hook, const char* op, uint32_t object,
                                                    int64_t arg0, int64_t arg1, double value);
 
-// The entry step of every reference-host operation.
+// The entry step of the streams' and the attribute set's operations (the
+// molecule's objects take theirs through refMolecule.h).
 inline void enterHostCall(const hookSlot_c& hook, const hostCall_c& call)
 {
     if (__builtin_expect(hostCallsWatched(), 0))
