@@ -66,19 +66,34 @@ inline int hostCallWatchCount() { return __atomic_load_n(&hostCallWatch, __ATOMI
 [[gnu::cold, gnu::noinline]] void enterWatchedCall(const hookSlot_c& hook, const char* op, uint32_t object,
                                                    int64_t arg0, int64_t arg1, double value);
 
-// The entry step of the streams' and the attribute set's operations (the
-// molecule's objects take theirs through refMolecule.h).
+// The entry step of the streams' and the attribute set's operations.
 inline void enterHostCall(const hookSlot_c& hook, const hostCall_c& call)
 {
     if (__builtin_expect(hostCallsWatched(), 0))
         enterWatchedCall(hook, call);
 }
 
-inline void enterHostCall(const hookSlot_c& hook, const char* op, uint32_t object, int64_t arg0 = 0,
-                          int64_t arg1 = 0, double value = 0)
+// Every operation of the molecule and its objects runs as hostOperation(
+// object, op, work, args...): unwatched, the work alone; watched,
+// object.reportWatched(op, args...) tells of the call first. The watched way
+// is out of line and entered as the operation's last step, doing the work
+// itself, so that an unwatched call keeps nothing aside for it: one test and
+// the work. The arguments travel as values, not in a closure, so that nothing
+// is made for the watched way before the test.
+template <class Object, class Work, class... Args>
+[[gnu::cold, gnu::noinline]] auto watchedOperation(const Object& object, const char* op, Work work, Args... args)
+    -> decltype(work())
+{
+    object.reportWatched(op, args...);
+    return work();
+}
+
+template <class Object, class Work, class... Args>
+auto hostOperation(const Object& object, const char* op, Work work, Args... args) -> decltype(work())
 {
     if (__builtin_expect(hostCallsWatched(), 0))
-        enterWatchedCall(hook, op, object, arg0, arg1, value);
+        return watchedOperation(object, op, work, args...);
+    return work();
 }
 
 }  // namespace refhost

@@ -98,25 +98,15 @@ public:
     // host that breaks its promise (no shared bond, or not an atom at all).
     void addPhantomNeighbour(uint32_t index);
 
+    // The report of a watched call (hostOperation makes it).
+    [[gnu::cold, gnu::noinline]] void reportWatched(const char* op, int64_t arg0, int64_t arg1, double value) const;
+
 private:
     friend class refMolecule_c;
-    [[gnu::cold, gnu::noinline]] void reportWatched(const char* op, int64_t arg0, int64_t arg1, double value) const;
-    // Every operation of the interface: the report of the call, then the work.
-    // The watched way is out of line and entered as the operation's last step,
-    // so that an unwatched call keeps nothing aside for it.
     template <class Work>
     auto operation(const char* op, int64_t arg0, int64_t arg1, double value, Work work) -> decltype(work())
     {
-        if (__builtin_expect(hostCallsWatched(), 0))
-            return watched(op, arg0, arg1, value, work);
-        return work();
-    }
-    template <class Work>
-    [[gnu::cold, gnu::noinline]] auto watched(const char* op, int64_t arg0, int64_t arg1, double value, Work work) const
-        -> decltype(work())
-    {
-        reportWatched(op, arg0, arg1, value);
-        return work();
+        return hostOperation(*this, op, work, arg0, arg1, value);
     }
     // The neighbours from the bond list, phantoms included: the way of sets
     // that do not fit the record's words, and of the few atoms with phantoms.
@@ -183,22 +173,15 @@ public:
     int32_t doubleStereoValue() const { return doubleStereo_; }
     int32_t stereoFlagValue() const { return stereoFlag_; }
 
+    // The report of a watched call (hostOperation makes it).
+    [[gnu::cold, gnu::noinline]] void reportWatched(const char* op, int64_t arg0) const;
+
 private:
     friend class refMolecule_c;
-    [[gnu::cold, gnu::noinline]] void reportWatched(const char* op, int64_t arg0) const;
-    // As refAtom_c::operation.
     template <class Work>
     auto operation(const char* op, int64_t arg0, Work work) -> decltype(work())
     {
-        if (__builtin_expect(hostCallsWatched(), 0))
-            return watched(op, arg0, work);
-        return work();
-    }
-    template <class Work>
-    [[gnu::cold, gnu::noinline]] auto watched(const char* op, int64_t arg0, Work work) const -> decltype(work())
-    {
-        reportWatched(op, arg0);
-        return work();
+        return hostOperation(*this, op, work, arg0);
     }
 
     refMolecule_c& molecule_;
@@ -262,23 +245,12 @@ public:
     // test molecules have them, so they are kept here rather than in every atom.
     void addPhantom(uint32_t atom, uint32_t index) { phantoms_.emplace_back(atom, index); }
     void appendPhantoms(uint32_t atom, std::vector<uint32_t>& to) const;
-    // Every operation of the interface, the atoms', bonds' and groups' among
-    // them: the report of the call, then the work. The watched way is out of
-    // line and entered as the operation's last step, so that an unwatched
-    // call keeps nothing aside for it.
+    // An operation of the interface reported for an object of the molecule
+    // (groups use it for theirs), and the report of a watched call.
     template <class Work>
     auto operation(const char* op, uint32_t object, int64_t arg0, int64_t arg1, Work work) -> decltype(work())
     {
-        if (__builtin_expect(hostCallsWatched(), 0))
-            return watched(op, object, arg0, arg1, work);
-        return work();
-    }
-    template <class Work>
-    [[gnu::cold, gnu::noinline]] auto watched(const char* op, uint32_t object, int64_t arg0, int64_t arg1,
-                                              Work work) const -> decltype(work())
-    {
-        reportWatched(op, object, arg0, arg1, 0);
-        return work();
+        return hostOperation(*this, op, work, object, arg0, arg1, 0.0);
     }
     [[gnu::cold, gnu::noinline]] void reportWatched(const char* op, uint32_t object, int64_t arg0, int64_t arg1,
                                                     double value) const;
