@@ -182,30 +182,24 @@ bitSet_c& refAtom_c::neighbours(bitSet_c& set, int32_t kind)
 
 bitSet_c& refAtom_c::fillNeighboursFromBonds(bitSet_c& set) const
 {
-    // Into a buffer on the stack; only an atom with more bonds and phantoms
-    // than it holds gathers them on the heap.
+    const auto otherEnd = [this](uint32_t bond) { return molecule_.bond(bond)->other(index_); };
+    // Into a buffer on the stack; only an atom with phantoms, or with more
+    // bonds than the buffer holds, gathers its neighbours on the heap.
     constexpr size_t buffered = 32;
-    uint32_t buffer[buffered];
-    std::vector<uint32_t> spilled;
-    uint32_t* others = buffer;
-    if (hasPhantoms_ || bonds_.size() > buffered) {
-        spilled.reserve(bonds_.size());
-        others = nullptr;
+    if (!hasPhantoms_ && bonds_.size() <= buffered) {
+        uint32_t others[buffered];
+        size_t n = 0;
+        for (uint32_t b : bonds_)
+            others[n++] = otherEnd(b);
+        fillSet(set, others, static_cast<uint32_t>(n));
+        return set;
     }
-    size_t n = 0;
-    for (uint32_t b : bonds_) {
-        const uint32_t other = molecule_.bond(b)->other(index_);
-        if (others != nullptr)
-            others[n++] = other;
-        else
-            spilled.push_back(other);
-    }
-    if (others == nullptr) {
-        molecule_.appendPhantoms(index_, spilled);
-        others = spilled.data();
-        n = spilled.size();
-    }
-    fillSet(set, others, static_cast<uint32_t>(n));
+    std::vector<uint32_t> others;
+    others.reserve(bonds_.size());
+    for (uint32_t b : bonds_)
+        others.push_back(otherEnd(b));
+    molecule_.appendPhantoms(index_, others);
+    fillSet(set, others.data(), static_cast<uint32_t>(others.size()));
     return set;
 }
 
