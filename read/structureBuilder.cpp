@@ -20,18 +20,19 @@ constexpr int32_t doubleStereoEither = 3;
 constexpr int32_t lowestIsotopeShift = ISOTOPIC_SHIFT_FLAG - ISOTOPIC_SHIFT_MAX;
 constexpr int32_t highestIsotopeShift = ISOTOPIC_SHIFT_FLAG + ISOTOPIC_SHIFT_MAX;
 
-// The library promises neighbour entries inside its atom array, but its AuxInfo
-// parser lets a bond to atom 0 through as neighbour -1 and a bond of an atom to
-// itself through as a self-loop, and an atom with too many bonds spills its
-// neighbours over the record's other fields, its element name among them. The
-// build trusts every index and text it reads, so such a record is refused whole
-// before the molecule is touched.
+// Whether an element name ends within its field.
 bool terminated(const char (&name)[ATOM_EL_LEN]) {
     for (const char c : name)
         if (c == '\0') return true;
     return false;
 }
 
+// The library promises neighbour entries inside its atom array, but its AuxInfo
+// parser lets a bond to atom 0 through as neighbour -1 and a bond of an atom to
+// itself through as a self-loop, and an atom with too many bonds spills its
+// neighbours over the record's other fields, its element name among them. The
+// build trusts every index and text it reads, so such a record is refused whole
+// before the molecule is touched.
 void checkRecords(const InchiInpData& data) {
     const inchi_Input* input = data.pInp;
     if (!input) throw badData();
