@@ -20,6 +20,7 @@ __attribute__((visibility("default"))) __thread int TavrStandInLocksHeldHere = 0
 }
 
 namespace {
+
 std::atomic<TavrStandInLockObserver> lockObserver{nullptr};
 
 void tellObserver(int delta)
@@ -27,14 +28,6 @@ void tellObserver(int delta)
     if (TavrStandInLockObserver observer = lockObserver.load(std::memory_order_acquire))
         observer(delta);
 }
-}  // namespace
-
-extern "C" __attribute__((visibility("default"))) void TavrStandInObserveLocks(TavrStandInLockObserver observer)
-{
-    lockObserver.store(observer, std::memory_order_release);
-}
-
-namespace {
 
 struct lockCounters_c {
     std::atomic<long> created{0};
@@ -171,6 +164,11 @@ __attribute__((visibility("default"))) void TavrStandInLockStatsReset(void)
 __attribute__((visibility("default"))) int TavrStandInLockHeldByThisThread(void)
 {
     return TavrStandInLocksHeldHere > 0 ? 1 : 0;
+}
+
+__attribute__((visibility("default"))) void TavrStandInObserveLocks(TavrStandInLockObserver observer)
+{
+    lockObserver.store(observer, std::memory_order_release);
 }
 
 }  // extern "C"
