@@ -43,21 +43,9 @@ void writeDriver(benchmark::State& state, const char* corpusName) {
     passCounters(state, set.molecules.size());
 }
 
-void writeLibrary(benchmark::State& state, const char* corpusName) {
-    const writeSet_c& set = writeSet(corpusName);
-    const countedSection_c counted;
-    for (auto _ : state) {
-        for (const auto& input : set.inputs) {
-            InChI_n::outputRecord_c output;
-            benchmark::DoNotOptimize(GetINCHI(&input->get(), &output.get()));
-        }
-    }
-    passCounters(state, set.molecules.size());
-}
-
-void writeLibraryInCache(benchmark::State& state, const char* corpusName) {
-    const writeSet_c& set = writeSet(corpusName);
-    const size_t count = std::min(inCacheMolecules, set.molecules.size());
+// GetINCHI alone on the input records of the set's first count molecules,
+// one pass an iteration.
+void libraryPasses(benchmark::State& state, const writeSet_c& set, size_t count) {
     for (auto _ : state) {
         for (size_t i = 0; i < count; ++i) {
             InChI_n::outputRecord_c output;
@@ -67,9 +55,8 @@ void writeLibraryInCache(benchmark::State& state, const char* corpusName) {
     passCounters(state, count);
 }
 
-void writeOwnInCache(benchmark::State& state, const char* corpusName) {
-    const writeSet_c& set = writeSet(corpusName);
-    const size_t count = std::min(inCacheMolecules, set.molecules.size());
+// The own steps on the set's first count molecules, one pass an iteration.
+void ownPasses(benchmark::State& state, const writeSet_c& set, size_t count) {
     refhost::memoryOutStream_c stream;
     for (auto _ : state) {
         for (size_t i = 0; i < count; ++i) {
@@ -81,18 +68,26 @@ void writeOwnInCache(benchmark::State& state, const char* corpusName) {
     passCounters(state, count);
 }
 
+void writeLibrary(benchmark::State& state, const char* corpusName) {
+    const writeSet_c& set = writeSet(corpusName);
+    const countedSection_c counted;
+    libraryPasses(state, set, set.molecules.size());
+}
+
 void writeOwn(benchmark::State& state, const char* corpusName) {
     const writeSet_c& set = writeSet(corpusName);
-    refhost::memoryOutStream_c stream;
     const countedSection_c counted;
-    for (auto _ : state) {
-        for (size_t i = 0; i < set.molecules.size(); ++i) {
-            stream.clear();
-            benchmark::DoNotOptimize(
-                writeWithAnswer(*set.molecules[i], stream, "", set.codes[i], set.outputs[i]->get()));
-        }
-    }
-    passCounters(state, set.molecules.size());
+    ownPasses(state, set, set.molecules.size());
+}
+
+void writeLibraryInCache(benchmark::State& state, const char* corpusName) {
+    const writeSet_c& set = writeSet(corpusName);
+    libraryPasses(state, set, std::min(inCacheMolecules, set.molecules.size()));
+}
+
+void writeOwnInCache(benchmark::State& state, const char* corpusName) {
+    const writeSet_c& set = writeSet(corpusName);
+    ownPasses(state, set, std::min(inCacheMolecules, set.molecules.size()));
 }
 
 }  // namespace
