@@ -6,6 +6,7 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -15,9 +16,12 @@ namespace converter_n {
 
 namespace {
 
-// A batch is a few records, enough that the round trip through the parent is
-// small against their conversion; under way are a few batches per worker.
-constexpr size_t batchRecords = 16;
+// A worker waits idle from its answer until its next batch arrives, which on
+// a machine with no core to spare for the parent is a wake-up of the parent
+// and one of the worker again: a batch of 64 records of typical size makes
+// that small against their conversion, where one of 16 lost a tenth of the
+// workers' time. Under way are a few batches per worker.
+constexpr size_t batchRecords = 64;
 constexpr size_t batchBytes = size_t(1) << 20;
 constexpr size_t recordsPerWorker = 4 * batchRecords;
 constexpr size_t maxBytesUnderWay = size_t(64) << 20;
@@ -153,6 +157,15 @@ bool workerPool_c::tooMuchUnderWay() const {
     return underWay_.size() > 1 && bytesUnderWay_ > maxBytesUnderWay;
 }
 
+// Records for one batch out of those waiting: batchRecords while many wait,
+// fewer toward the end of the input, so that no worker is left with a long
+// batch while the others have run out of work.
+size_t workerPool_c::nextBatchRecords() const {
+    const size_t perWorker = 2 * workers_.size();
+    const size_t share = (waiting_.size() + perWorker - 1) / perWorker;
+    return std::min(batchRecords, std::max<size_t>(share, 1));
+}
+
 // Every idle worker gets the oldest waiting requests as one batch.
 void workerPool_c::dispatch() {
     for (worker_c& worker : workers_) {
@@ -160,8 +173,9 @@ void workerPool_c::dispatch() {
             return;
         if (!worker.batch.empty())
             continue;
+        const size_t records = nextBatchRecords();
         size_t bytes = 0;
-        while (!waiting_.empty() && worker.batch.size() < batchRecords && bytes < batchBytes) {
+        while (!waiting_.empty() && worker.batch.size() < records && bytes < batchBytes) {
             bytes += underWay_.at(waiting_.front()).request.size();
             worker.batch.push_back(waiting_.front());
             waiting_.pop_front();

@@ -60,6 +60,7 @@ private:
 
     void start(unsigned workers);
     void stop();
+    size_t nextBatchRecords() const;
     void dispatch();
     void collect();
     void takeReadyAnswers();
