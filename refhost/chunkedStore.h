@@ -7,6 +7,8 @@
 // fixed table of block pointers covers every position an index can reach.
 
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <new>
 #include <type_traits>
 #include <utility>
@@ -24,7 +26,7 @@ public:
                 address(position)->~T();
         }
         for (unsigned block = 0; block < blocksTaken_; ++block)
-            ::operator delete(blocks_[block], std::align_val_t(alignof(T)));
+            releaseBlock(blocks_[block]);
     }
     chunkedStore_c(const chunkedStore_c&) = delete;
     chunkedStore_c& operator=(const chunkedStore_c&) = delete;
@@ -69,10 +71,41 @@ private:
         return blocks_[block] + (position + firstBlock - blockSize(block));
     }
 
+    // An alignment beyond what operator new gives anyway is made by hand, over
+    // a block a little larger: glibc's aligned allocation splits a chunk and
+    // frees its head, several times the work of a plain one, and the store
+    // takes a block for most molecules it holds.
+    static constexpr bool overAligned = alignof(T) > __STDCPP_DEFAULT_NEW_ALIGNMENT__;
+    static constexpr size_t alignmentRoom = overAligned ? alignof(T) : 0;
+    static_assert(__STDCPP_DEFAULT_NEW_ALIGNMENT__ > sizeof(void*), "room for the raw pointer below the block");
+
+    // The start of the raw block lies just below an over-aligned block.
+    static T* allocateBlock(size_t room)
+    {
+        char* raw = static_cast<char*>(::operator new(sizeof(T) * room + alignmentRoom));
+        if constexpr (!overAligned)
+            return reinterpret_cast<T*>(raw);
+        // raw is aligned to at least 16, so the first aligned address past the
+        // pointer's room lies at most alignof(T) bytes above raw.
+        const uintptr_t start = reinterpret_cast<uintptr_t>(raw) + sizeof(void*);
+        const uintptr_t at = (start + alignof(T) - 1) & ~uintptr_t{alignof(T) - 1};
+        char* aligned = raw + (at - reinterpret_cast<uintptr_t>(raw));
+        std::memcpy(aligned - sizeof(void*), &raw, sizeof raw);
+        return reinterpret_cast<T*>(aligned);
+    }
+
+    static void releaseBlock(T* block)
+    {
+        void* raw = block;
+        if constexpr (overAligned)
+            std::memcpy(&raw, reinterpret_cast<char*>(block) - sizeof(void*), sizeof raw);
+        ::operator delete(raw);
+    }
+
     void takeBlock()
     {
         const size_t room = blockSize(blocksTaken_);
-        T* block = static_cast<T*>(::operator new(sizeof(T) * room, std::align_val_t(alignof(T))));
+        T* block = allocateBlock(room);
         blocks_[blocksTaken_++] = block;
         next_ = block;
         end_ = block + room;
