@@ -31,10 +31,10 @@ uint8_t* prepareLargeSet(bitSet_c& set, bool anyMember, uint32_t largest)
 {
     const uint32_t needed = anyMember ? largest / 32 + 1 : 0;
     const uint32_t wordCount = needed > bitSet_c::inlineCapacityWords ? blockWords(needed) : needed;
-    const bool ownsBlock = set.words != nullptr && set.words != set.inlineWords;
+    const bool ownedBlock = ownsBlock(set);
     // A block the set owns that already covers the result is filled again;
     // the set's word count is all the host knows of the block's size.
-    if (ownsBlock && wordCount > bitSet_c::inlineCapacityWords && wordCount <= set.wordCount) {
+    if (ownedBlock && wordCount > bitSet_c::inlineCapacityWords && wordCount <= set.wordCount) {
         std::memset(set.words, 0, size_t{wordCount} * 4);
         set.wordCount = wordCount;
         set.byteCount = wordCount * 4;
@@ -42,7 +42,7 @@ uint8_t* prepareLargeSet(bitSet_c& set, bool anyMember, uint32_t largest)
     }
     // Otherwise the old storage goes first, so that a failed allocation below
     // leaves an empty, valid record rather than stale members.
-    if (ownsBlock)
+    if (ownedBlock)
         TavrDeleteMemory(set.words);
     set.words = nullptr;
     set.byteCount = 0;

@@ -21,6 +21,10 @@ namespace refhost {
 // byte (null without storage); markMember then adds one index <= largest.
 uint8_t* prepareLargeSet(bitSet_c& set, bool anyMember, uint32_t largest);
 
+// Whether the record holds a block of storage (its own, to reuse or give back)
+// rather than its inline words or nothing.
+inline bool ownsBlock(const bitSet_c& set) { return set.words != nullptr && set.words != set.inlineWords; }
+
 inline void markMember(uint8_t* bytes, uint32_t index)
 {
     bytes[index >> 3] |= static_cast<uint8_t>(0x80u >> (index & 7u));
@@ -36,8 +40,7 @@ inline uint32_t wordBit(uint32_t index)
 // The set of the members, none of them above largest.
 inline void fillSetUpTo(bitSet_c& set, const uint32_t* members, uint32_t count, uint32_t largest)
 {
-    const bool ownsBlock = set.words != nullptr && set.words != set.inlineWords;
-    if (count != 0 && !ownsBlock && largest < 32 * bitSet_c::inlineCapacityWords) {
+    if (count != 0 && !ownsBlock(set) && largest < 32 * bitSet_c::inlineCapacityWords) {
         // Words past wordCount are no part of the set and stay as they are.
         uint32_t words[bitSet_c::inlineCapacityWords] = {};
         for (uint32_t k = 0; k < count; ++k)

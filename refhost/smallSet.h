@@ -39,7 +39,7 @@ public:
     // back: then false, and the record is untouched.
     bool fillInto(bitSet_c& set) const
     {
-        if (wordCount_ == spilled || (set.words != nullptr && set.words != set.inlineWords))
+        if (wordCount_ == spilled || ownsBlock(set))
             return false;
         if (wordCount_ == 0) {
             set.words = nullptr;
