@@ -44,7 +44,7 @@ size_t countLineFeeds(const char* start, const char* stop) {
 // The first "$$$$" that starts a line in [start, stop), which starts one, or null.
 const char* recordEndMark(const char* start, const char* stop) {
     for (const char* p = start; (p = find(p, stop, '$')) != nullptr; ++p) {
-        if ((p == start || p[-1] == '\n') && stop - p >= 4 && std::memcmp(p, "$$$$", 4) == 0)
+        if ((p == start || p[-1] == '\n') && isRecordEnd(std::string_view(p, size_t(stop - p))))
             return p;
     }
     return nullptr;
