@@ -15,6 +15,7 @@
 #include "bench/countedSection.h"
 #include "bench/loadedDriver.h"
 #include "bench/writeSet.h"
+#include "driver/inchiLibrary.h"
 #include "refhost/refAttributes.h"
 #include "refhost/refMolecule.h"
 #include "refhost/refStreams.h"
@@ -100,7 +101,7 @@ void readParse(benchmark::State& state, const char* corpusName) {
             std::memset(&data, 0, sizeof data);
             data.pInp = &input;
             const int code = Get_inchi_Input_FromAuxInfo(buffer.data(), 1, 0, &data);
-            failed += code != inchi_Ret_OKAY && code != inchi_Ret_WARNING;
+            failed += !InChI_n::librarySucceeded(code);
             Free_inchi_Input(&input);
         }
     }

@@ -1,7 +1,7 @@
 // The driver's own work as molecules grow: the atom table of a write without
 // GetINCHI, and the structure builder of a read on a prepared input record
 // without the parse, for chains, rings and fused grids of 10 to 32,767 atoms.
-// Up to the InChI library's own size limit (1,024 atoms) the whole of the
+// Up to the InChI library's own size limit (maxInchiAtoms) the whole of the
 // driver's write steps and GetINCHI alone are timed beside them. The counter
 // "per_atom" is the time per atom of one pass.
 
@@ -13,6 +13,7 @@
 #include "bench/loadedDriver.h"
 #include "bench/shapes.h"
 #include "bench/writeSteps.h"
+#include "driver/inchiLibrary.h"
 #include "read/structureBuilder.h"
 #include "refhost/refStreams.h"
 #include "write/inputAtomTable.h"
@@ -24,9 +25,7 @@ namespace bench_n {
 
 namespace {
 
-const uint32_t allSizes[] = {10, 32, 100, 316, 1000, 3162, 10000, 32767};
-// Sizes the InChI library takes.
-constexpr uint32_t libraryLimit = 1000;
+const uint32_t allSizes[] = {10, 32, 100, 316, 1000, 3162, 10000, InChI_n::maxInputAtoms};
 
 void perAtom(benchmark::State& state, uint32_t atoms) {
     state.counters["atoms"] = atoms;
@@ -77,7 +76,7 @@ void scaleLibrary(benchmark::State& state, shape_e shape, uint32_t atoms) {
     for (auto _ : state) {
         InChI_n::outputRecord_c output;
         const int code = GetINCHI(&input.get(), &output.get());
-        failed += code != inchi_Ret_OKAY && code != inchi_Ret_WARNING;
+        failed += !InChI_n::librarySucceeded(code);
     }
     if (failed != 0) state.SkipWithError("GetINCHI refused the molecule");
     perAtom(state, atoms);
@@ -112,10 +111,10 @@ void registerSizes(const char* name, Run run, uint32_t largest) {
 }
 
 const bool registered = [] {
-    registerSizes("scaleTable", scaleTable, 32767);
-    registerSizes("scaleBuilder", scaleBuilder, 32767);
-    registerSizes("scaleLibrary", scaleLibrary, libraryLimit);
-    registerSizes("scaleOwn", scaleOwn, libraryLimit);
+    registerSizes("scaleTable", scaleTable, InChI_n::maxInputAtoms);
+    registerSizes("scaleBuilder", scaleBuilder, InChI_n::maxInputAtoms);
+    registerSizes("scaleLibrary", scaleLibrary, InChI_n::maxInchiAtoms);
+    registerSizes("scaleOwn", scaleOwn, InChI_n::maxInchiAtoms);
     return true;
 }();
 

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "driver/inchiLibrary.h"
+
 namespace bench_n {
 
 namespace {
@@ -74,7 +76,7 @@ std::unique_ptr<refhost::refMolecule_c> hostMolecule(const shapeGraph_c& graph) 
 }
 
 parsedShape_c::parsedShape_c(const shapeGraph_c& graph) : records_(graph.atoms) {
-    if (graph.atoms > 32767) throw std::invalid_argument("an input record counts at most 32767 atoms");
+    if (graph.atoms > InChI_n::maxInputAtoms) throw std::invalid_argument("more atoms than an input record counts");
     for (uint32_t i = 0; i < graph.atoms; ++i) {
         inchi_Atom& record = records_[i];
         std::memset(&record, 0, sizeof record);

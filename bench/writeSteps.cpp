@@ -1,5 +1,6 @@
 #include "bench/writeSteps.h"
 
+#include "driver/inchiLibrary.h"
 #include "driver/libraryLock.h"
 #include "write/inputRecord.h"
 #include "write/writeEntry.h"
@@ -14,7 +15,7 @@ int writeWithAnswer(molecule_c& molecule, outStream_c& out, const char* options,
         const string_c text = InChI_n::buildWriteOptions(molecule, options);
         InChI_n::prepareInput(molecule, input.get(), text);
         const int answer = InChI_n::guardedLibraryCall([&] { return code; });
-        if (answer != inchi_Ret_OKAY && answer != inchi_Ret_WARNING) return 0;
+        if (!InChI_n::librarySucceeded(answer)) return 0;
         InChI_n::writeResult(out, output, text);
         return 1;
     } catch (...) {

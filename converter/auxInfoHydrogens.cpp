@@ -5,7 +5,8 @@
 #include <cstring>
 #include <vector>
 
-#include "host/molecule_c.h"
+#include "driver/inchiLibrary.h"
+#include "host/hostCodes.h"
 #include "refhost/refMolecule.h"
 
 namespace converter_n {
@@ -24,7 +25,7 @@ public:
         const int addHydrogens = 0;
         const int sameUnknownAndUndefined = 0;
         int rc = Get_inchi_Input_FromAuxInfo(text.data(), addHydrogens, sameUnknownAndUndefined, &data_);
-        ok_ = rc == inchi_Ret_OKAY || rc == inchi_Ret_WARNING;
+        ok_ = InChI_n::librarySucceeded(rc);
     }
     ~parsedAuxInfo_c() { Free_inchi_Input(&input_); }
     parsedAuxInfo_c(const parsedAuxInfo_c&) = delete;

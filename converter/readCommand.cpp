@@ -10,7 +10,7 @@
 #include "converter/parallelRecords.h"
 #include "converter/recordCodec.h"
 #include "converter/recordLoop.h"
-#include "host/molecule_c.h"
+#include "host/hostCodes.h"
 #include "refhost/refAttributes.h"
 #include "refhost/refMolecule.h"
 #include "refhost/refStreams.h"
@@ -18,8 +18,6 @@
 namespace converter_n {
 
 namespace {
-
-constexpr int32_t chiralFlagGroup = 12;
 
 std::string sdRecord(refhost::refMolecule_c& molecule, const std::string& title) {
     return molfile_n::writeMolfile(molecule, title) + "$$$$\n";
@@ -48,7 +46,7 @@ recordOutcome_c readRecord(const driverModule_c& driver, const inchiRecord_c& re
         return failed(record.title, "the AuxInfo on line " + std::to_string(record.auxLine) + " holds no atoms");
     auxInfoFacts_c facts = encodeAuxInfoHydrogens(record.auxInfo, molecule);
     if (facts.chiral)
-        molecule.newGroup(chiralFlagGroup);
+        molecule.newGroup(groupChiralFlag);
     return recordOutcome_c{sdRecord(molecule, record.title), {}};
 }
 

@@ -2,12 +2,16 @@
 
 #include <unordered_map>
 
-#include "host/molecule_c.h"
+#include "driver/inchiLibrary.h"
+#include "host/hostCodes.h"
 #include "refhost/refMolecule.h"
 
 namespace converter_n {
 
 namespace {
+
+using InChI_n::maxInchiAtoms;
+using InChI_n::maxInchiNeighbours;
 
 // 1-based atom numbers in file order, which is ascending index order.
 std::unordered_map<uint32_t, size_t> atomNumbers(refhost::refMolecule_c& molecule) {
@@ -35,7 +39,7 @@ std::string refusalReason(refhost::refMolecule_c& molecule) {
         refhost::refAtom_c* atom = molecule.atom(index);
         if (!atom)
             continue;
-        if (atom->kindValue() != 0 && atom->kindValue() != 2)
+        if (!isWritableAtomKind(atom->kindValue()))
             return "atom " + std::to_string(numbers[index]) + " (" + atom->symbolText() +
                    ") is a query or pseudo atom, not an element";
         if (atom->bondIndices().size() > maxInchiNeighbours)

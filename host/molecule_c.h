@@ -5,29 +5,12 @@
 
 #include <cstdint>
 
+#include "host/hostCodes.h"
+
 class bitSet_c;
 class atom_c;
 class bond_c;
 class group_c;
-
-// Kind codes of the host's 32-bit object index space.
-enum : int32_t {
-    kindAtom = 21,
-    kindBond = 22,
-    kindGroup = 24,
-    kindAtomExtra45 = 45,
-    kindAtomExtra51 = 51,
-};
-
-// Count codes of atom_c::count and atom_c::setCount.
-enum : int32_t {
-    countImplicitH = 2,
-    countImplicit1H = 5,
-    countImplicit2H = 8,
-    countImplicit3H = 11,
-    countRadicalElectrons = 16,
-    countTavrelH = 27,
-};
 
 class molecule_c {
 public:
@@ -47,7 +30,7 @@ protected:
 
 class atom_c {
 public:
-    virtual int32_t kind() = 0;  // 0 and 2 can be written
+    virtual int32_t kind() = 0;  // isWritableAtomKind
     virtual uint32_t index() = 0;
     virtual bitSet_c& relatedSet(bitSet_c& set, int32_t kind) = 0;
     virtual int32_t atomicNumber() = 0;
@@ -79,9 +62,7 @@ protected:
     ~atom_c() = default;
 };
 
-// Wedge codes: 0 none, 1 up, 2 down, 3 either, seen from the bond's first end;
-// 6, 7, 8 the same seen from its second end; 12 and 13 read like 1 and 6.
-// Double-bond stereo: 3 = either.
+// Wedge, double-bond and stereo-flag codes: hostCodes.h.
 class bond_c {
 public:
     virtual uint32_t atomIndexAt(int32_t end) = 0;
@@ -99,7 +80,7 @@ protected:
 
 class group_c {
 public:
-    virtual int32_t typeCode() = 0;  // 12 marks a chiral flag
+    virtual int32_t typeCode() = 0;  // groupChiralFlag and the others of hostCodes.h
 
 protected:
     ~group_c() = default;

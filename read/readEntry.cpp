@@ -6,8 +6,10 @@
 
 #include "containers/string_c.h"
 #include "driver/entries.h"
+#include "driver/inchiLibrary.h"
 #include "driver/libraryLock.h"
 #include "host/attributes_c.h"
+#include "host/hostCodes.h"
 #include "read/auxInfoIntake.h"
 #include "read/parsedInput_c.h"
 #include "read/parserInput.h"
@@ -15,17 +17,10 @@
 
 namespace {
 
-// The declaration the pre-write entry makes for a molecule of two or more
-// atoms; a read never sets the group's second key.
-constexpr int32_t structureGroup = 10;
-constexpr int32_t structureKey = 0x0A01;
-
 // The library adds no implicit hydrogens of its own: the counts it read are
 // the ones the host gets.
 constexpr int doNotAddHydrogens = 1;
 constexpr int sameUnknownAndUndefinedStereo = 0;
-
-bool parsed(int rc) { return rc == inchi_Ret_OKAY || rc == inchi_Ret_WARNING; }
 
 // True when the AuxInfo text was parsed and built. The lock covers the parse
 // alone: the stream is read and the molecule is built without it. The parser
@@ -37,18 +32,19 @@ bool readStructure(molecule_c& molecule, inStream_c& in, InchiInpData& data) {
     const int rc = InChI_n::guardedLibraryCall([&] {
         return Get_inchi_Input_FromAuxInfo(line, doNotAddHydrogens, sameUnknownAndUndefinedStereo, &data);
     });
-    if (!parsed(rc)) return false;
+    if (!InChI_n::librarySucceeded(rc)) return false;
     InChI_n::Read_n::buildStructure(molecule, data);
     return true;
 }
 
-// Statuses are not examined: a declaration the host refuses leaves the read
-// successful. A throwing attribute set fails the read, as any other host
-// exception in the entry does.
+// The declaration the pre-write entry makes for a molecule of two or more
+// atoms; a read never sets the group's 3D key. Statuses are not examined: a
+// declaration the host refuses leaves the read successful. A throwing
+// attribute set fails the read, as any other host exception in the entry does.
 bool declareRead(attributes_c& attributes) {
     try {
-        attributes.openGroup(structureGroup);
-        attributes.setValue(structureKey, 1);
+        attributes.openGroup(attributeGroupCoordinates);
+        attributes.setValue(attributeKeyCoordinates, 1);
         return true;
     } catch (...) {
         return false;

@@ -5,6 +5,8 @@
 
 #include "containers/bitSet_c.h"
 #include "driver/driverErrors.h"
+#include "driver/inchiLibrary.h"
+#include "host/hostCodes.h"
 #include "host/molecule_c.h"
 #include "host/tavrelcore.h"
 #include "read/readErrors.h"
@@ -14,9 +16,6 @@ namespace Read_n {
 
 namespace {
 
-constexpr int32_t bondTypeDouble = 2;
-constexpr int32_t stereoFlagNotChiral = 2;
-constexpr int32_t doubleStereoEither = 3;
 constexpr int32_t lowestIsotopeShift = ISOTOPIC_SHIFT_FLAG - ISOTOPIC_SHIFT_MAX;
 constexpr int32_t highestIsotopeShift = ISOTOPIC_SHIFT_FLAG + ISOTOPIC_SHIFT_MAX;
 
@@ -62,30 +61,13 @@ int32_t isotopeMassOf(atom_c& atom, int32_t recorded) {
     return recorded + truncatedMass(TavrAtomicNumberToMass(atom.atomicNumber(), 0)) - ISOTOPIC_SHIFT_FLAG;
 }
 
-void setRadical(atom_c& atom, int32_t radical) {
-    switch (radical) {
-        case INCHI_RADICAL_SINGLET:
-            atom.setMultiplicity(1);
-            atom.setCount(countRadicalElectrons, 2);
-            break;
-        case INCHI_RADICAL_DOUBLET:
-            atom.setCount(countRadicalElectrons, 1);
-            break;
-        case INCHI_RADICAL_TRIPLET:
-            atom.setMultiplicity(3);
-            atom.setCount(countRadicalElectrons, 2);
-            break;
-        default:
-            break;
-    }
-}
 
 }  // namespace
 
 int32_t inchiToHostStereo(int8_t stereo, int32_t bondType) {
-    if (bondType == bondTypeDouble) {
+    if (bondType == INCHI_BOND_TYPE_DOUBLE) {
         switch (stereo) {
-            case INCHI_BOND_STEREO_NONE: return 0;
+            case INCHI_BOND_STEREO_NONE: return doubleStereoNone;
             case INCHI_BOND_STEREO_DOUBLE_EITHER: return doubleStereoEither;
             default: throw badBondType_c();
         }
@@ -93,13 +75,13 @@ int32_t inchiToHostStereo(int8_t stereo, int32_t bondType) {
     // The host bond runs from the current atom to the neighbour: the library's
     // 1-codes are seen from the current atom, its 2-codes from the neighbour.
     switch (stereo) {
-        case INCHI_BOND_STEREO_NONE: return 0;
-        case INCHI_BOND_STEREO_SINGLE_1UP: return 1;
-        case INCHI_BOND_STEREO_SINGLE_1DOWN: return 2;
-        case INCHI_BOND_STEREO_SINGLE_1EITHER: return 3;
-        case INCHI_BOND_STEREO_SINGLE_2UP: return 6;
-        case INCHI_BOND_STEREO_SINGLE_2DOWN: return 7;
-        case INCHI_BOND_STEREO_SINGLE_2EITHER: return 8;
+        case INCHI_BOND_STEREO_NONE: return wedgeNone;
+        case INCHI_BOND_STEREO_SINGLE_1UP: return wedgeUp;
+        case INCHI_BOND_STEREO_SINGLE_1DOWN: return wedgeDown;
+        case INCHI_BOND_STEREO_SINGLE_1EITHER: return wedgeEither;
+        case INCHI_BOND_STEREO_SINGLE_2UP: return wedgeUpFromSecondEnd;
+        case INCHI_BOND_STEREO_SINGLE_2DOWN: return wedgeDownFromSecondEnd;
+        case INCHI_BOND_STEREO_SINGLE_2EITHER: return wedgeEitherFromSecondEnd;
         default: throw badBondType_c();
     }
 }
@@ -154,13 +136,13 @@ void structureBuilder_c::addNeighbourBond(atom_c& atom, const inchi_Atom& record
     if (!bond) return;
     const int32_t type = record.bond_type[j];
     bond->setOrder(type);
-    if (type == bondTypeDouble) {
+    if (type == INCHI_BOND_TYPE_DOUBLE) {
         bond->setDoubleStereo(inchiToHostStereo(record.bond_stereo[j], type));
         return;
     }
     const int32_t wedge = inchiToHostStereo(record.bond_stereo[j], type);
     bond->setWedge(wedge);
-    if (wedge != 0 && !chiral) bond->setStereoFlag(stereoFlagNotChiral);
+    if (wedge != wedgeNone && !chiral) bond->setStereoFlag(stereoFlagNotChiral);
 }
 
 void structureBuilder_c::setAtom(atom_c& atom, const InchiInpData& data, int16_t recordIndex) {
@@ -172,7 +154,7 @@ void structureBuilder_c::setAtom(atom_c& atom, const InchiInpData& data, int16_t
     for (int32_t j = 0; j < record.num_bonds; ++j) addNeighbourBond(atom, record, static_cast<int16_t>(j), chiral);
     atom.setSymbol(record.elname);
     atom.setCharge(record.charge);
-    setRadical(atom, record.radical);
+    setHostRadical(atom, record.radical);
     // atomicNumber is asked only here, after setSymbol has given the element.
     atom.setIsotopeMass(isotopeMassOf(atom, record.isotopic_mass));
     atom.setCount(countImplicit1H, record.num_iso_H[1]);

@@ -4,6 +4,8 @@
 #include <cstring>
 
 #include "driver/driverErrors.h"
+#include "driver/inchiLibrary.h"
+#include "host/hostCodes.h"
 #include "host/molecule_c.h"
 #include "write/inputAtomTable.h"
 
@@ -11,22 +13,11 @@ namespace InChI_n {
 
 namespace {
 
-S_CHAR radicalOf(atom_c& atom) {
-    switch (atom.count(countRadicalElectrons)) {
-    case 1:
-        return INCHI_RADICAL_DOUBLET;
-    case 2:
-        switch (atom.multiplicity()) {
-        case 1:
-            return INCHI_RADICAL_SINGLET;
-        case 3:
-            return INCHI_RADICAL_TRIPLET;
-        default:
-            return INCHI_RADICAL_NONE;
-        }
-    default:
-        return INCHI_RADICAL_NONE;
-    }
+// The multiplicity is asked only when the electrons leave the radical open.
+S_CHAR recordRadical(atom_c& atom) {
+    const int32_t electrons = atom.count(countRadicalElectrons);
+    const int32_t multiplicity = radicalNeedsMultiplicity(electrons) ? atom.multiplicity() : 0;
+    return static_cast<S_CHAR>(radicalOf(electrons, multiplicity));
 }
 
 // elname holds at most ATOM_EL_LEN - 1 characters and its terminator; a
@@ -118,7 +109,7 @@ void inputAtomFiller_c::fill(atom_c* atom, inchi_Atom& record) {
         record.z = 0.0;
     }
     record.charge = static_cast<S_CHAR>(atom->charge());
-    record.radical = radicalOf(*atom);
+    record.radical = recordRadical(*atom);
     record.isotopic_mass = static_cast<AT_NUM>(atom->isotopeMass());
     copySymbol(*atom, record);
     const int orderSum = fillNeighbours(*atom, record);

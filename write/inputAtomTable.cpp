@@ -1,9 +1,12 @@
 #include "write/inputAtomTable.h"
 
+#include <iterator>
 #include <new>
 
 #include "containers/bitSet_c.h"
 #include "driver/driverErrors.h"
+#include "driver/inchiLibrary.h"
+#include "host/hostCodes.h"
 #include "host/molecule_c.h"
 #include "write/inchiAtomArray.h"
 #include "write/inputAtomFiller.h"
@@ -22,12 +25,12 @@ void forEachMember(const bitSet_c& set, Visit visit) {
     }
 }
 
-// Union of the three kinds of atom objects, asked for in the order 21, 51, 45.
+// Union of the kinds of atom objects, asked for in their order.
 void collectAtoms(molecule_c& molecule, bitSet_c& atoms) {
-    molecule.objectsOfKind(atoms, kindAtom);
-    for (int32_t kind : {kindAtomExtra51, kindAtomExtra45}) {
+    molecule.objectsOfKind(atoms, atomObjectKinds[0]);
+    for (size_t k = 1; k < std::size(atomObjectKinds); ++k) {
         bitSet_c more;
-        molecule.objectsOfKind(more, kind);
+        molecule.objectsOfKind(more, atomObjectKinds[k]);
         atoms.assignOr(atoms, more);
     }
 }
@@ -43,8 +46,6 @@ bool isThreeD(molecule_c& molecule, const bitSet_c& atoms) {
     }
     return false;
 }
-
-bool writableKind(int32_t kind) { return kind == 0 || kind == 2; }
 
 }  // namespace
 
@@ -67,7 +68,7 @@ void buildInputAtoms(molecule_c& molecule, inchi_Input& input, bool addTavrelH) 
         if (!atom) {
             skipped = true;
         } else {
-            if (!writableKind(atom->kind())) throw badAtom_c();
+            if (!isWritableAtomKind(atom->kind())) throw badAtom_c();
             filler.fill(atom, records[record]);
         }
         ++record;
@@ -91,39 +92,24 @@ bond_c* findBond(molecule_c& molecule, atom_c& atom, uint32_t neighbourIndex) {
 
 S_CHAR hostToInchiStereo(atom_c& atom, bond_c& bond) {
     if (bond.order() == INCHI_BOND_TYPE_DOUBLE) {
-        return bond.doubleStereo() == 3 ? INCHI_BOND_STEREO_DOUBLE_EITHER : INCHI_BOND_STEREO_NONE;
+        return bond.doubleStereo() == doubleStereoEither ? INCHI_BOND_STEREO_DOUBLE_EITHER : INCHI_BOND_STEREO_NONE;
     }
     // atomIndexAt before index: one host call per statement keeps their order.
     const uint32_t firstEnd = bond.atomIndexAt(0);
     const bool atFirstEnd = firstEnd == atom.index();
-    S_CHAR fromFirstEnd = INCHI_BOND_STEREO_NONE;
-    switch (bond.wedge()) {
-    case 0:
-        return INCHI_BOND_STEREO_NONE;
-    case 1:
-    case 12:
-        fromFirstEnd = INCHI_BOND_STEREO_SINGLE_1UP;
-        break;
-    case 2:
-        fromFirstEnd = INCHI_BOND_STEREO_SINGLE_1DOWN;
-        break;
-    case 3:
-        fromFirstEnd = INCHI_BOND_STEREO_SINGLE_1EITHER;
-        break;
-    case 6:
-    case 13:
-        fromFirstEnd = INCHI_BOND_STEREO_SINGLE_2UP;
-        break;
-    case 7:
-        fromFirstEnd = INCHI_BOND_STEREO_SINGLE_2DOWN;
-        break;
-    case 8:
-        fromFirstEnd = INCHI_BOND_STEREO_SINGLE_2EITHER;
-        break;
-    default:
-        throw badBondType_c();
+    const wedgeReading_c wedge = readWedge(bond.wedge());
+    S_CHAR seenFromItsStart = INCHI_BOND_STEREO_NONE;
+    switch (wedge.direction) {
+    case wedgeDirection_e::none: return INCHI_BOND_STEREO_NONE;
+    case wedgeDirection_e::up: seenFromItsStart = INCHI_BOND_STEREO_SINGLE_1UP; break;
+    case wedgeDirection_e::down: seenFromItsStart = INCHI_BOND_STEREO_SINGLE_1DOWN; break;
+    case wedgeDirection_e::either: seenFromItsStart = INCHI_BOND_STEREO_SINGLE_1EITHER; break;
+    default: throw badBondType_c();
     }
-    return static_cast<S_CHAR>(atFirstEnd ? fromFirstEnd : -fromFirstEnd);
+    // The library's 1-codes are seen from the record's own atom, its 2-codes
+    // (the negatives) from the neighbour.
+    const bool seenFromAtom = wedge.fromSecondEnd != atFirstEnd;
+    return static_cast<S_CHAR>(seenFromAtom ? seenFromItsStart : -seenFromItsStart);
 }
 
 }  // namespace InChI_n

@@ -16,9 +16,6 @@ class bond_c;
 
 namespace InChI_n {
 
-// The library counts atoms in a signed 16-bit field.
-constexpr uint32_t maxInputAtoms = 32767;
-
 // Sets num_atoms and atom of the input record, nothing else. A molecule the
 // record cannot take throws badAtom_c or badBondType_c, more atoms than the
 // record can count throw std::bad_alloc before any record is written; host

@@ -14,12 +14,6 @@ constexpr int32_t resultDone = 1;
 constexpr int32_t resultAttributeFailed = 5;
 constexpr int32_t resultHostFailed = 16;
 
-constexpr int32_t formatGroup = 0x65;
-constexpr int32_t formatProperty = 0x6501;
-constexpr int32_t coordinatesGroup = 10;
-constexpr int32_t coordinatesKnown = 0x0A01;
-constexpr int32_t coordinatesThreeD = 0x0A02;
-
 // A failed declaration does not stop the sequence; it only marks the result,
 // and a later success does not clear the mark.
 class declarations_c {
@@ -59,16 +53,16 @@ bool anyAtomThreeD(molecule_c& molecule, const bitSet_c& atoms) {
 
 int32_t declare(attributes_c& attributes, molecule_c& molecule) {
     declarations_c declarations(attributes);
-    declarations.openGroup(formatGroup);
-    declarations.setProperty(formatProperty, 1);
+    declarations.openGroup(attributeGroupFormat);
+    declarations.setProperty(attributeKeyFormat, 1);
 
     bitSet_c atoms;
     molecule.objectsOfKind(atoms, kindAtom);
     const bool threeD = anyAtomThreeD(molecule, atoms);
     if (atoms.bitCount() >= 2) {
-        declarations.openGroup(coordinatesGroup);
-        declarations.setValue(coordinatesKnown, true);
-        declarations.setValue(coordinatesThreeD, threeD);
+        declarations.openGroup(attributeGroupCoordinates);
+        declarations.setValue(attributeKeyCoordinates, true);
+        declarations.setValue(attributeKeyThreeD, threeD);
     }
     return declarations.result();
 }

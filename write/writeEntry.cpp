@@ -1,6 +1,7 @@
 #include "write/writeEntry.h"
 
 #include "driver/entries.h"
+#include "driver/inchiLibrary.h"
 #include "driver/libraryLock.h"
 #include "host/streams.h"
 #include "write/inputAtomTable.h"
@@ -10,8 +11,6 @@
 namespace InChI_n {
 
 namespace {
-
-bool librarySucceeded(int code) { return code == inchi_Ret_OKAY || code == inchi_Ret_WARNING; }
 
 // Every failure inside the write becomes 0; records go back on every path,
 // the output record first.

@@ -8,16 +8,11 @@ namespace InChI_n {
 
 namespace {
 
-constexpr int32_t chiralFlagGroup = 12;
-
 // Keyword tests are substring tests anywhere in the text, not word matches:
 // that is how callers have always switched these modes.
 bool contains(const string_c& text, const char* keyword, bool caseSensitive) {
     return text.find(string_c(keyword), 0, caseSensitive) != text.length();
 }
-
-// Group types that neither set nor clear the chiral flag.
-bool leavesChiralFlag(int32_t typeCode) { return typeCode >= 15 && typeCode <= 17; }
 
 }  // namespace
 
@@ -33,9 +28,9 @@ string_c chiralFlagOption(molecule_c& molecule) {
             // A group the host cannot show us cannot vouch for the chiral
             // flag, so it clears it like any unknown type does.
             const int32_t typeCode = group ? group->typeCode() : -1;
-            if (typeCode == chiralFlagGroup) {
+            if (typeCode == groupChiralFlag) {
                 if (flag.length() == 0) flag.assign(string_c(" CHIRALFLAGON"));
-            } else if (!leavesChiralFlag(typeCode)) {
+            } else if (!keepsChiralFlag(typeCode)) {
                 flag.assign(string_c(" CHIRALFLAGOFF"));
             }
         }

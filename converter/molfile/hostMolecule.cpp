@@ -4,44 +4,13 @@
 #include <cmath>
 #include <unordered_map>
 
+#include "host/hostCodes.h"
 #include "host/molecule_c.h"
 #include "refhost/refMolecule.h"
 
 namespace molfile_n {
 
 namespace {
-
-constexpr int32_t chiralFlagGroup = 12;
-constexpr int32_t pseudoAtomKind = 1;
-
-void setRadical(refhost::refAtom_c& atom, int code) {
-    switch (code) {
-    case 1:
-        atom.setMultiplicity(1);
-        atom.setCount(countRadicalElectrons, 2);
-        break;
-    case 2:
-        atom.setCount(countRadicalElectrons, 1);
-        break;
-    case 3:
-        atom.setMultiplicity(3);
-        atom.setCount(countRadicalElectrons, 2);
-        break;
-    default:
-        break;
-    }
-}
-
-int radicalCode(refhost::refAtom_c& atom) {
-    int electrons = atom.countValue(countRadicalElectrons);
-    if (electrons == 1)
-        return 2;
-    if (electrons == 2 && atom.multiplicityValue() == 1)
-        return 1;
-    if (electrons == 2 && atom.multiplicityValue() == 3)
-        return 3;
-    return 0;
-}
 
 // The driver takes valence minus bond order sum as the implicit hydrogen
 // count, and -1 there would ask the InChI library to add hydrogens of its own.
@@ -53,17 +22,28 @@ int hostValence(int field, int bondOrderSum) {
     return std::max(field, bondOrderSum);
 }
 
-// Host wedge codes seen from the bond's first end: 1 up, 2 down, 3 either.
-int32_t hostWedge(int mdlStereo) {
+// MDL single-bond stereo codes: the wedge seen from the bond's first atom.
+constexpr int mdlUp = 1;
+constexpr int mdlEither = 4;
+constexpr int mdlDown = 6;
+// MDL double-bond stereo code: either.
+constexpr int mdlDoubleEither = 3;
+
+wedgeDirection_e mdlWedgeDirection(int mdlStereo) {
     switch (mdlStereo) {
-    case 1:
-        return 1;
-    case 6:
-        return 2;
-    case 4:
-        return 3;
-    default:
-        return 0;
+    case mdlUp: return wedgeDirection_e::up;
+    case mdlDown: return wedgeDirection_e::down;
+    case mdlEither: return wedgeDirection_e::either;
+    default: return wedgeDirection_e::none;
+    }
+}
+
+int mdlWedgeCode(wedgeDirection_e direction) {
+    switch (direction) {
+    case wedgeDirection_e::up: return mdlUp;
+    case wedgeDirection_e::down: return mdlDown;
+    case wedgeDirection_e::either: return mdlEither;
+    default: return 0;
     }
 }
 
@@ -77,10 +57,10 @@ void buildHostMolecule(const molStructure_c& structure, refhost::refMolecule_c& 
         refhost::refAtom_c& atom = *molecule.atom(index);
         atom.place(a.x, a.y, a.z);
         if (a.pseudo)
-            atom.setKind(pseudoAtomKind);
+            atom.setKind(atomKindQuery);
         atom.setCharge(a.charge);
         atom.setIsotopeMass(a.isotope);
-        setRadical(atom, a.radical);
+        setHostRadical(atom, a.radical);
         indices.push_back(index);
     }
     std::vector<int> orderSums(structure.atoms.size(), 0);
@@ -88,9 +68,9 @@ void buildHostMolecule(const molStructure_c& structure, refhost::refMolecule_c& 
         uint32_t index = molecule.newBond(indices[b.first], indices[b.second], b.type);
         refhost::refBond_c& bond = *molecule.bond(index);
         if (b.type == 2)
-            bond.setDoubleStereo(b.stereo == 3 ? 3 : 0);
+            bond.setDoubleStereo(b.stereo == mdlDoubleEither ? doubleStereoEither : doubleStereoNone);
         else
-            bond.setWedge(hostWedge(b.stereo));
+            bond.setWedge(wedgeCode(mdlWedgeDirection(b.stereo), false));
         orderSums[b.first] += b.type;
         orderSums[b.second] += b.type;
     }
@@ -100,7 +80,7 @@ void buildHostMolecule(const molStructure_c& structure, refhost::refMolecule_c& 
             molecule.atom(indices[i])->setValence(hostValence(field, orderSums[i]));
     }
     if (structure.chiral)
-        molecule.newGroup(chiralFlagGroup);
+        molecule.newGroup(groupChiralFlag);
 }
 
 namespace {
@@ -110,29 +90,14 @@ struct mdlBondEnds_c {
     int stereo;
 };
 
-// Host wedges seen from the second end (6, 7, 8, and 13 read like 6) are
-// written with the bond's atoms swapped, since MDL wedges start at the first atom.
+// Host wedges seen from the second end are written with the bond's atoms
+// swapped, since MDL wedges start at the first atom.
 mdlBondEnds_c mdlStereo(refhost::refBond_c& bond) {
     if (bond.orderValue() == 2)
-        return {false, bond.doubleStereoValue() == 3 ? 3 : 0};
-    switch (bond.wedgeValue()) {
-    case 1:
-    case 12:
-        return {false, 1};
-    case 2:
-        return {false, 6};
-    case 3:
-        return {false, 4};
-    case 6:
-    case 13:
-        return {true, 1};
-    case 7:
-        return {true, 6};
-    case 8:
-        return {true, 4};
-    default:
-        return {false, 0};
-    }
+        return {false, bond.doubleStereoValue() == doubleStereoEither ? mdlDoubleEither : 0};
+    const wedgeReading_c wedge = readWedge(bond.wedgeValue());
+    const int stereo = mdlWedgeCode(wedge.direction);
+    return {stereo != 0 && wedge.fromSecondEnd, stereo};
 }
 
 // Host valence to the MDL field: unset stays empty, 0 is written as 15, and a
@@ -147,7 +112,7 @@ int valenceField(int32_t valence) {
 
 molStructure_c structureOf(refhost::refMolecule_c& molecule) {
     std::vector<uint32_t> indices;
-    for (int32_t kind : {int32_t(kindAtom), int32_t(kindAtomExtra51), int32_t(kindAtomExtra45)})
+    for (int32_t kind : atomObjectKinds)
         for (uint32_t index : molecule.indicesOfKind(kind))
             if (molecule.atom(index))
                 indices.push_back(index);
@@ -162,9 +127,10 @@ molStructure_c structureOf(refhost::refMolecule_c& molecule) {
         a.y = atom.y();
         a.z = atom.z();
         a.symbol = atom.symbolText();
-        a.pseudo = atom.kindValue() != 0 && atom.kindValue() != 2;
+        a.pseudo = !isWritableAtomKind(atom.kindValue());
         a.charge = atom.chargeValue();
-        a.radical = radicalCode(atom);
+        const int32_t electrons = atom.countValue(countRadicalElectrons);
+        a.radical = radicalOf(electrons, atom.multiplicityValue());
         a.isotope = atom.isotopeValue();
         a.valence = valenceField(atom.valenceValue());
         positions.emplace(index, structure.atoms.size());
@@ -188,7 +154,7 @@ molStructure_c structureOf(refhost::refMolecule_c& molecule) {
     }
     for (uint32_t index : molecule.indicesOfKind(kindGroup)) {
         refhost::refGroup_c* group = molecule.group(index);
-        if (group && group->typeCodeValue() == chiralFlagGroup)
+        if (group && group->typeCodeValue() == groupChiralFlag)
             structure.chiral = true;
     }
     return structure;

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "converter/molfile/molfile.h"
+#include "host/hostCodes.h"
 #include "host/molecule_c.h"
 #include "refhost/refMolecule.h"
 
@@ -153,14 +154,14 @@ TEST(MolfileWriterTest, WedgesAndDoubleBondMarks) {
 TEST(MolfileWriterTest, ChiralFlagAndDimension) {
     refMolecule_c flat;
     flat.newAtom("C");
-    flat.newGroup(12);
+    flat.newGroup(groupChiralFlag);
     std::string text = molfile_n::writeMolfile(flat, "");
     EXPECT_NE(text.find("2D"), std::string::npos);
     EXPECT_EQ(readBack(text)->indicesOfKind(kindGroup).size(), 1u);
 
     refMolecule_c solid;
     solid.atom(solid.newAtom("C"))->place(0, 0, 1.5);
-    solid.newGroup(15);
+    solid.newGroup(groupsKeepingChiralFlag[0]);
     text = molfile_n::writeMolfile(solid, "");
     EXPECT_NE(text.find("3D"), std::string::npos);
     EXPECT_TRUE(readBack(text)->indicesOfKind(kindGroup).empty()) << "only type 12 is the chiral flag";
@@ -177,14 +178,14 @@ std::unique_ptr<refMolecule_c> chain(size_t n) {
     }
     m->atom(atoms[5])->setCharge(-1);
     m->atom(atoms[6])->setIsotopeMass(13);
-    m->atom(atoms[9])->setCount(countRadicalElectrons, 1);
+    setHostRadical(*m->atom(atoms[9]), radicalDoublet);
     m->atom(atoms[10])->setValence(3);
     m->atom(atoms[11])->setValence(4);
     for (size_t i = 1; i < n; ++i)
         m->newBond(atoms[i - 1], atoms[i], i % 10 == 0 ? 2 : 1);
-    m->bond(m->bondIndices().front())->setWedge(1);
-    m->bond(m->bondIndices()[1])->setWedge(7);
-    m->bond(m->bondIndices()[9])->setDoubleStereo(3);
+    m->bond(m->bondIndices().front())->setWedge(wedgeUp);
+    m->bond(m->bondIndices()[1])->setWedge(wedgeDownFromSecondEnd);
+    m->bond(m->bondIndices()[9])->setDoubleStereo(doubleStereoEither);
     return m;
 }
 
@@ -232,8 +233,8 @@ TEST(MolfileWriterTest, V2000UpTo999AtomsV3000Beyond) {
     EXPECT_EQ(text.find("V2000"), std::string::npos);
     auto back = readBack(text);
     expectSameMolecule(*large, *back);
-    EXPECT_EQ(back->bond(back->bondIndices()[0])->wedgeValue(), 1);
-    EXPECT_EQ(back->bond(back->bondIndices()[1])->wedgeValue(), 2);
+    EXPECT_EQ(back->bond(back->bondIndices()[0])->wedgeValue(), wedgeUp);
+    EXPECT_EQ(back->bond(back->bondIndices()[1])->wedgeValue(), wedgeDown);
     EXPECT_EQ(back->bond(back->bondIndices()[1])->first(), back->indicesOfKind(kindAtom)[2])
         << "wedge 7 is seen from the second atom, which V3000 writes first";
     EXPECT_EQ(back->atom(back->indicesOfKind(kindAtom)[10])->valenceValue(), 3);

@@ -19,6 +19,7 @@
 #include "driver/entries.h"
 #include "failingHeap.h"
 #include "heapFreeHost.h"
+#include "host/hostCodes.h"
 #include "moleculeSnapshot.h"
 #include "refhost/refMolecule.h"
 #include "refhost/refStreams.h"
@@ -196,7 +197,8 @@ TEST_P(allocationSweep, read) {
     const readOutcome_c clean = readOnce(written.text, heap(), 0);
     ASSERT_EQ(clean.result, 1);
     ASSERT_EQ(clean.blocksKept, 0);
-    ASSERT_EQ(clean.attributes, "g10 v2561=1");
+    ASSERT_EQ(clean.attributes, "g" + std::to_string(attributeGroupCoordinates) + " v" +
+                                  std::to_string(attributeKeyCoordinates) + "=1");
     long k = 1;
     for (; k < sweepLimit; ++k) {
         const readOutcome_c outcome = readOnce(written.text, heap(), k);

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "converter/molfile/molfile.h"
+#include "host/hostCodes.h"
 #include "refhost/refMolecule.h"
 
 namespace hardening_n {
@@ -57,7 +58,7 @@ std::string largestRecord(const std::string& file) {
 
 bool hasWedge(refMolecule_c& molecule) {
     for (uint32_t b : molecule.bondIndices())
-        if (molecule.bond(b)->wedgeValue() != 0) return true;
+        if (molecule.bond(b)->wedgeValue() != wedgeNone) return true;
     return false;
 }
 
@@ -86,7 +87,7 @@ void buildChain(refMolecule_c& molecule) {
         const uint32_t oxygen = molecule.newAtom("O");
         molecule.atom(oxygen)->place(i * 1.3, (i % 2) ? 2.05 : -1.3, 0);
         const uint32_t bond = molecule.newBond(chain[i], oxygen, 1);
-        molecule.bond(bond)->setWedge((i / 7) % 2 ? 1 : 2);
+        molecule.bond(bond)->setWedge((i / 7) % 2 ? wedgeUp : wedgeDown);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "corelib/standInControl.h"
 #include "driver/entries.h"
 #include "driver/libraryLock.h"
+#include "host/hostCodes.h"
 #include "hostCallLog.h"
 #include "libraryCallWatch.h"
 #include "refhost/refAttributes.h"
@@ -28,7 +29,8 @@ namespace {
 const std::string ethanolAux = "AuxInfo=1/0/N:1,2,3/rA:3nCCO/rB:s1;s2;/rC:0,0,0;1.5,0,0;2,1,0;";
 const std::string ethanol = "InChI=1S/C2H6O/c1-2-3/h3H,2H2,1H3\n" + ethanolAux + "\n";
 
-const std::vector<attributeCall_c> declared = {{"openGroup", 10, 0}, {"setValue", 0x0A01, 1}};
+const std::vector<attributeCall_c> declared = {{"openGroup", attributeGroupCoordinates, 0},
+                                               {"setValue", attributeKeyCoordinates, 1}};
 
 int read(refMolecule_c& molecule, const std::string& text, refAttributes_c& attributes,
          const char* options = "") {

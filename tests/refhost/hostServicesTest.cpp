@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "corelib/standInControl.h"
+#include "host/hostCodes.h"
 #include "host/mutex_c.h"
 #include "host/tavrelcore.h"
 #include "refhost/refAttributes.h"
@@ -74,21 +75,21 @@ TEST(memoryOutStream, collectsTheText)
 TEST(refAttributes, recordsInOrderWithStatusFromTheCallback)
 {
     refhost::refAttributes_c attributes;
-    EXPECT_EQ(attributes.openGroup(0x65), 1u);
-    attributes.setStatus([](const attributeCall_c& c) { return c.key == 0x0A02 ? 0u : 3u; });
-    EXPECT_EQ(attributes.setProperty(0x6501, 1), 3u);
-    EXPECT_EQ(attributes.setValue(0x0A02, 1), 0u);
-    EXPECT_THAT(attributes.calls(), ElementsAre(attributeCall_c{"openGroup", 0x65, 0},
-                                                attributeCall_c{"setProperty", 0x6501, 1},
-                                                attributeCall_c{"setValue", 0x0A02, 1}));
+    EXPECT_EQ(attributes.openGroup(attributeGroupFormat), 1u);
+    attributes.setStatus([](const attributeCall_c& c) { return c.key == attributeKeyThreeD ? 0u : 3u; });
+    EXPECT_EQ(attributes.setProperty(attributeKeyFormat, 1), 3u);
+    EXPECT_EQ(attributes.setValue(attributeKeyThreeD, 1), 0u);
+    EXPECT_THAT(attributes.calls(), ElementsAre(attributeCall_c{"openGroup", attributeGroupFormat, 0},
+                                                attributeCall_c{"setProperty", attributeKeyFormat, 1},
+                                                attributeCall_c{"setValue", attributeKeyThreeD, 1}));
 }
 
 TEST(refAttributes, aThrowingCallbackPropagatesAndTheCallStaysRecorded)
 {
     refhost::refAttributes_c attributes;
     attributes.setStatus([](const attributeCall_c&) -> uint32_t { throw std::runtime_error("host failure"); });
-    EXPECT_THROW(attributes.openGroup(10), std::runtime_error);
-    EXPECT_THAT(attributes.calls(), ElementsAre(attributeCall_c{"openGroup", 10, 0}));
+    EXPECT_THROW(attributes.openGroup(attributeGroupCoordinates), std::runtime_error);
+    EXPECT_THAT(attributes.calls(), ElementsAre(attributeCall_c{"openGroup", attributeGroupCoordinates, 0}));
 }
 
 TEST(hostServices, streamAndAttributeCallsUnderTheLockAreCounted)
@@ -103,7 +104,7 @@ TEST(hostServices, streamAndAttributeCallsUnderTheLockAreCounted)
     lock->lock();
     in.size();
     out.writeLine("y");
-    attributes.openGroup(10);
+    attributes.openGroup(attributeGroupCoordinates);
     lock->unlock();
     in.rewind();
     EXPECT_EQ(refhost::lockHeldDuringHostCall(), 3u);

@@ -9,6 +9,7 @@
 
 #include "containers/bitSet_c.h"
 #include "corelib/standInControl.h"
+#include "host/hostCodes.h"
 #include "host/mutex_c.h"
 #include "host/tavrelException_c.h"
 #include "host/tavrelcore.h"
@@ -68,7 +69,7 @@ protected:
         o2 = mol.newAtom("O");
         missing3 = mol.newMissingAtom(kindAtomExtra45);
         n4 = mol.newAtom("N", kindAtomExtra51);
-        group5 = mol.newGroup(12);
+        group5 = mol.newGroup(groupChiralFlag);
         bond6 = mol.newBond(c0, c1, 2);
         bond7 = mol.newBond(c1, o2, 1);
     }

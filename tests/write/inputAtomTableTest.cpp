@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "driver/driverErrors.h"
+#include "host/hostCodes.h"
 #include "refhost/refMolecule.h"
 #include "write/inputAtomTable.h"
 #include "write/inputRecord.h"
@@ -30,11 +31,11 @@ private:
 
 TEST(atomTable, recordsFollowHostIndexOrderWhateverTheKind) {
     refMolecule_c molecule;
-    for (int i = 0; i < 3; ++i) molecule.newGroup(16);
+    for (int i = 0; i < 3; ++i) molecule.newGroup(groupsKeepingChiralFlag[1]);
     const uint32_t n = molecule.newAtom("N", kindAtomExtra51);
-    for (int i = 0; i < 3; ++i) molecule.newGroup(16);
+    for (int i = 0; i < 3; ++i) molecule.newGroup(groupsKeepingChiralFlag[1]);
     const uint32_t c = molecule.newAtom("C", kindAtom);
-    for (int i = 0; i < 4; ++i) molecule.newGroup(16);
+    for (int i = 0; i < 4; ++i) molecule.newGroup(groupsKeepingChiralFlag[1]);
     const uint32_t o = molecule.newAtom("O", kindAtomExtra45);
     ASSERT_EQ(n, 3u);
     ASSERT_EQ(c, 7u);
@@ -61,7 +62,7 @@ TEST(atomTable, recordsFollowHostIndexOrderWhateverTheKind) {
 
 TEST(atomTable, emptyMolecule) {
     refMolecule_c molecule;
-    molecule.newGroup(12);
+    molecule.newGroup(groupChiralFlag);
     table_c table(molecule);
     EXPECT_EQ(table.count(), 0);
 }

@@ -12,6 +12,7 @@
 
 #include "corelib/standInControl.h"
 #include "driver/entries.h"
+#include "host/hostCodes.h"
 #include "host/tavrelException_c.h"
 #include "refhost/refAttributes.h"
 #include "refhost/refMolecule.h"
@@ -30,13 +31,17 @@ std::string describe(const hostCall_c& call) {
     return text + "(" + std::to_string(call.arg0) + "," + std::to_string(call.arg1) + ")";
 }
 
-const std::string open65 = "openGroup(101,0)";
-const std::string format = "setProperty(25857,1)";
-const std::string kinds = "objectsOfKind(21,0)";
-const std::string open10 = "openGroup(10,0)";
-const std::string known = "setValue(2561,1)";
-const std::string flat = "setValue(2562,0)";
-const std::string threeD = "setValue(2562,1)";
+std::string logged(const char* op, int32_t arg0, int32_t arg1) {
+    return std::string(op) + "(" + std::to_string(arg0) + "," + std::to_string(arg1) + ")";
+}
+
+const std::string open65 = logged("openGroup", attributeGroupFormat, 0);
+const std::string format = logged("setProperty", attributeKeyFormat, 1);
+const std::string kinds = logged("objectsOfKind", kindAtom, 0);
+const std::string open10 = logged("openGroup", attributeGroupCoordinates, 0);
+const std::string known = logged("setValue", attributeKeyCoordinates, 1);
+const std::string flat = logged("setValue", attributeKeyThreeD, 0);
+const std::string threeD = logged("setValue", attributeKeyThreeD, 1);
 std::string atomAt(uint32_t i) { return "atomAt(" + std::to_string(i) + ",0)"; }
 std::string z(uint32_t i) { return "z3D@" + std::to_string(i) + "(0,0)"; }
 
@@ -62,7 +67,7 @@ public:
     // The value declared for the 3D flag; -1 when it was not declared.
     int threeDFlag() const {
         for (const auto& c : attributes.calls())
-            if (std::string(c.op) == "setValue" && c.key == 0x0A02) return c.value;
+            if (std::string(c.op) == "setValue" && c.key == attributeKeyThreeD) return c.value;
         return -1;
     }
 
@@ -188,10 +193,10 @@ bool is(const attributeCall_c& call, const char* op, int32_t key) { return std::
 TEST(preWrite, failedDeclarationsAnswer5AndTheSequenceRunsToItsEnd) {
     const statusCase_c cases[] = {
         {"all succeed", [](const attributeCall_c&) { return 1u; }, 1},
-        {"openGroup(0x65) fails", [](const attributeCall_c& c) { return is(c, "openGroup", 0x65) ? 0u : 1u; }, 5},
-        {"setProperty fails", [](const attributeCall_c& c) { return is(c, "setProperty", 0x6501) ? 0u : 1u; }, 5},
-        {"openGroup(10) fails", [](const attributeCall_c& c) { return is(c, "openGroup", 10) ? 0u : 1u; }, 5},
-        {"the last setValue fails", [](const attributeCall_c& c) { return is(c, "setValue", 0x0A02) ? 0u : 1u; },
+        {"openGroup(0x65) fails", [](const attributeCall_c& c) { return is(c, "openGroup", attributeGroupFormat) ? 0u : 1u; }, 5},
+        {"setProperty fails", [](const attributeCall_c& c) { return is(c, "setProperty", attributeKeyFormat) ? 0u : 1u; }, 5},
+        {"openGroup(10) fails", [](const attributeCall_c& c) { return is(c, "openGroup", attributeGroupCoordinates) ? 0u : 1u; }, 5},
+        {"the last setValue fails", [](const attributeCall_c& c) { return is(c, "setValue", attributeKeyThreeD) ? 0u : 1u; },
          5},
         {"bit 0 clear among other bits", [](const attributeCall_c&) { return 0xFFFFFFFEu; }, 5},
         {"bit 0 set among other bits", [](const attributeCall_c&) { return 0x80000003u; }, 1},
@@ -242,7 +247,7 @@ TEST(preWrite, aHostThrowEndsTheSequence) {
         preWriteRun_c run;
         atomWithZ(run.molecule, -1);
         atomWithZ(run.molecule, 0);
-        run.attributes.setStatus([](const attributeCall_c& call) { return is(call, "openGroup", 0x65) ? 0u : 1u; });
+        run.attributes.setStatus([](const attributeCall_c& call) { return is(call, "openGroup", attributeGroupFormat) ? 0u : 1u; });
         const std::string throwing = c.throwingCall;
         const auto raise = c.raise;
         run.thrower = [throwing, raise](const hostCall_c& call) {

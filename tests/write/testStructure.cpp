@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "host/hostCodes.h"
 #include "tests/support/formatText.h"
 
 namespace writeTest_n {
@@ -13,22 +14,24 @@ using testSupport_n::formatText;
 
 // Host wedge code -> (narrow end is the bond's second end, MDL stereo code).
 void mdlWedge(int32_t wedge, bool& fromSecond, int& mdl) {
-    fromSecond = wedge == 6 || wedge == 7 || wedge == 8 || wedge == 13;
-    switch (wedge) {
-    case 0: mdl = 0; break;
-    case 1: case 6: case 12: case 13: mdl = 1; break;
-    case 2: case 7: mdl = 6; break;
-    case 3: case 8: mdl = 4; break;
+    const wedgeReading_c reading = readWedge(wedge);
+    fromSecond = reading.fromSecondEnd;
+    switch (reading.direction) {
+    case wedgeDirection_e::none: mdl = 0; break;
+    case wedgeDirection_e::up: mdl = 1; break;
+    case wedgeDirection_e::down: mdl = 6; break;
+    case wedgeDirection_e::either: mdl = 4; break;
     default: throw std::invalid_argument("no MDL form for this wedge code");
     }
 }
 
+// Also the number the host's radical helpers take.
 int mdlRadical(radical_e radical) {
     switch (radical) {
-    case radical_e::singlet: return 1;
-    case radical_e::doublet: return 2;
-    case radical_e::triplet: return 3;
-    default: return 0;
+    case radical_e::singlet: return radicalSinglet;
+    case radical_e::doublet: return radicalDoublet;
+    case radical_e::triplet: return radicalTriplet;
+    default: return radicalNone;
     }
 }
 
@@ -79,18 +82,7 @@ void testStructure_c::build(refhost::refMolecule_c& molecule, std::vector<uint32
         atom->setCharge(planned.charge);
         atom->setIsotopeMass(planned.isotopeMass);
         atom->setValence(planned.valence);
-        switch (planned.radical) {
-        case radical_e::doublet:
-            atom->setCount(countRadicalElectrons, 1);
-            break;
-        case radical_e::singlet:
-        case radical_e::triplet:
-            atom->setCount(countRadicalElectrons, 2);
-            atom->setMultiplicity(planned.radical == radical_e::singlet ? 1 : 3);
-            break;
-        case radical_e::none:
-            break;
-        }
+        setHostRadical(*atom, mdlRadical(planned.radical));
         indices.push_back(index);
     }
     for (const plannedBond_c& planned : bonds) {
@@ -98,7 +90,7 @@ void testStructure_c::build(refhost::refMolecule_c& molecule, std::vector<uint32
         molecule.bond(index)->setWedge(planned.wedge);
         molecule.bond(index)->setDoubleStereo(planned.doubleStereo);
     }
-    if (chiralFlag) molecule.newGroup(12);
+    if (chiralFlag) molecule.newGroup(groupChiralFlag);
     if (atomIndex) *atomIndex = indices;
 }
 
@@ -123,7 +115,7 @@ std::string testStructure_c::molfile() const {
         bool fromSecond = false;
         int stereo = 0;
         mdlWedge(b.wedge, fromSecond, stereo);
-        if (b.order == 2) stereo = b.doubleStereo == 3 ? 3 : 0;
+        if (b.order == 2) stereo = b.doubleStereo == doubleStereoEither ? 3 : 0;
         const uint32_t narrow = fromSecond ? b.second : b.first;
         const uint32_t wide = fromSecond ? b.first : b.second;
         text += formatText("%3u%3u%3d%3d\n", narrow + 1, wide + 1, b.order, stereo);
@@ -144,7 +136,7 @@ testStructure_c halogenatedMethane(int32_t wedge) {
     s.atom("C", 0, 0).atom("F", 0, 1.5).atom("Cl", 1.3, -0.75).atom("Br", -1.3, -0.75);
     // Codes seen from the second end get the carbon as that end, so that the
     // carbon is the narrow end of the wedge whichever way it is described.
-    const bool fromSecond = wedge == 6 || wedge == 7 || wedge == 8 || wedge == 13;
+    const bool fromSecond = readWedge(wedge).fromSecondEnd;
     if (fromSecond) {
         s.bond(1, 0, 1, wedge);
     } else {

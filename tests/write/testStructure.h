@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "host/hostCodes.h"
 #include "refhost/refMolecule.h"
 
 namespace writeTest_n {
@@ -25,14 +26,14 @@ struct plannedAtom_c {
 struct plannedBond_c {
     uint32_t first, second;  // atom positions in the structure, from 0
     int32_t order = 1;
-    int32_t wedge = 0;         // host wedge code (0, 1, 2, 3, 6, 7, 8, 12, 13)
-    int32_t doubleStereo = 0;  // 3: either
+    int32_t wedge = wedgeNone;
+    int32_t doubleStereo = doubleStereoNone;
 };
 
 struct testStructure_c {
     std::vector<plannedAtom_c> atoms;
     std::vector<plannedBond_c> bonds;
-    bool chiralFlag = false;  // a kind-24 group of type 12 / the counts-line flag
+    bool chiralFlag = false;  // a groupChiralFlag group / the counts-line flag
 
     testStructure_c& atom(const std::string& symbol, double x, double y, double z = 0);
     testStructure_c& bond(uint32_t first, uint32_t second, int32_t order = 1, int32_t wedge = 0);

@@ -11,6 +11,7 @@
 #include "driver/driverErrors.h"
 #include "driver/entries.h"
 #include "failingHeap.h"
+#include "host/hostCodes.h"
 #include "host/tavrelException_c.h"
 #include "refhost/refMolecule.h"
 #include "refhost/refStreams.h"
@@ -72,7 +73,7 @@ void expectRefused(refMolecule_c& molecule, const std::string& what, const char*
 // Ethanol, and a few indices past the set's inline words so that the host's
 // sets take heap blocks too.
 std::vector<uint32_t> baseMolecule(refMolecule_c& molecule) {
-    for (int i = 0; i < 130; ++i) molecule.newGroup(16);
+    for (int i = 0; i < 130; ++i) molecule.newGroup(groupsKeepingChiralFlag[1]);
     std::vector<uint32_t> atoms;
     writeTest_n::ethanol().build(molecule, &atoms);
     return atoms;
@@ -130,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
         badCase_c{"wedge9", [](refMolecule_c& m, auto&) { setWedge(m, 9); }},
         badCase_c{"wedgeMinus1", [](refMolecule_c& m, auto&) { setWedge(m, -1); }},
         badCase_c{"wedge14", [](refMolecule_c& m, auto&) { setWedge(m, 14); }},
-        badCase_c{"kind1", [](refMolecule_c& m, auto& a) { m.atom(a[1])->setKind(1); }},
+        badCase_c{"kind1", [](refMolecule_c& m, auto& a) { m.atom(a[1])->setKind(atomKindQuery); }},
         badCase_c{"kind3", [](refMolecule_c& m, auto& a) { m.atom(a[2])->setKind(3); }},
         badCase_c{"kindMinus1", [](refMolecule_c& m, auto& a) { m.atom(a[0])->setKind(-1); }},
         badCase_c{"missingAtom2D", [](refMolecule_c& m, auto&) { m.newMissingAtom(kindAtomExtra51); }},
@@ -145,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
         badCase_c{"neighbourWithoutBond",
                   [](refMolecule_c& m, auto& a) { m.atom(a[0])->addPhantomNeighbour(a[2]); }},
         badCase_c{"neighbourNotAnAtom",
-                  [](refMolecule_c& m, auto& a) { m.atom(a[1])->addPhantomNeighbour(m.newGroup(16)); }},
+                  [](refMolecule_c& m, auto& a) { m.atom(a[1])->addPhantomNeighbour(m.newGroup(groupsKeepingChiralFlag[1])); }},
         badCase_c{"neighbourBeyondMolecule",
                   [](refMolecule_c& m, auto& a) { m.atom(a[1])->addPhantomNeighbour(100000); }},
         badCase_c{"hostThrowsTavrelException",
@@ -218,7 +219,7 @@ TEST(heapFailure, everyAllocationOfTheWrite) {
     if (!writeTest_n::heapReplacementActive()) GTEST_SKIP() << "operator new is not this executable's";
     refMolecule_c molecule;
     writeTest_n::halogenatedMethane(1).build(molecule);
-    molecule.newGroup(12);
+    molecule.newGroup(groupChiralFlag);
     long failures = 0;
     for (long nth = 1;; ++nth) {
         writeTest_n::failHeapAllocationAt(nth);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "driver/entries.h"
+#include "driver/inchiLibrary.h"
 #include "libraryCallWatch.h"
 #include "inchiMain.h"
 #include "refhost/refMolecule.h"
@@ -64,8 +65,6 @@ std::string withAuxInfo(const referenceRecord_c& reference) {
     return reference.inchi + "\n" + withoutHydrogenSource(reference.auxInfo) + "\n";
 }
 
-bool librarySucceeded(int code) { return code == inchi_Ret_OKAY || code == inchi_Ret_WARNING; }
-
 class libraryTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -82,7 +81,7 @@ protected:
         const written_c written = writeThroughDriver(structure, driverOptions);
         EXPECT_EQ(written.result, 1);
         EXPECT_EQ(written.text, withAuxInfo(reference)) << structure.molfile();
-        EXPECT_TRUE(librarySucceeded(libraryCalls().lastIdentifierCode));
+        EXPECT_TRUE(InChI_n::librarySucceeded(libraryCalls().lastIdentifierCode));
     }
 };
 

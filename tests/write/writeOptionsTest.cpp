@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "host/hostCodes.h"
 #include "refhost/refMolecule.h"
 #include "write/writeOptions.h"
 
@@ -87,8 +88,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(chiralFlag, lateGroupBeyondInlineWordsCounts) {
     refhost::refMolecule_c molecule;
-    for (int i = 0; i < 199; ++i) molecule.newGroup(16);
-    molecule.newGroup(12);
+    for (int i = 0; i < 199; ++i) molecule.newGroup(groupsKeepingChiralFlag[1]);
+    molecule.newGroup(groupChiralFlag);
     EXPECT_STREQ(chiralFlagOption(molecule).cStr(), " CHIRALFLAGON");
     molecule.newGroup(3);
     EXPECT_STREQ(chiralFlagOption(molecule).cStr(), " CHIRALFLAGOFF");
@@ -97,7 +98,7 @@ TEST(chiralFlag, lateGroupBeyondInlineWordsCounts) {
 // A caller's own chiral flag settles it: the molecule's groups are not asked for.
 TEST(optionPipeline, callerFlagAsksNoGroups) {
     refhost::refMolecule_c molecule;
-    molecule.newGroup(12);
+    molecule.newGroup(groupChiralFlag);
     int groupQueries = 0;
     molecule.setHook([&](const refhost::hostCall_c& call) {
         if (std::string(call.op) == "objectsOfKind" && call.arg0 == kindGroup) ++groupQueries;

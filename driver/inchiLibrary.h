@@ -1,0 +1,32 @@
+#pragma once
+// What the driver, the converter and the benchmarks know of the InChI library
+// beyond its published records: the limits of what it takes, and which of its
+// return codes mean that it succeeded.
+
+#include <inchi_api.h>
+
+#include <cstddef>
+#include <cstdint>
+
+#include "host/hostCodes.h"
+
+namespace InChI_n {
+
+// Most atoms the library takes in one structure; above it GetINCHI refuses.
+constexpr size_t maxInchiAtoms = 1023;
+// Most atoms an input record can count: num_atoms is a signed 16-bit field.
+constexpr uint32_t maxInputAtoms = 32767;
+// Most neighbours of one atom record.
+constexpr size_t maxInchiNeighbours = MAXVAL;
+
+// The library numbers radicals as the host's helpers do, so that a record's
+// radical passes between them unchanged.
+static_assert(int32_t{INCHI_RADICAL_NONE} == radicalNone && int32_t{INCHI_RADICAL_SINGLET} == radicalSinglet &&
+                  int32_t{INCHI_RADICAL_DOUBLET} == radicalDoublet &&
+                  int32_t{INCHI_RADICAL_TRIPLET} == radicalTriplet,
+              "radical numbering");
+
+// GetINCHI and the AuxInfo parser succeed with "okay" and with "warning".
+constexpr bool librarySucceeded(int code) { return code == inchi_Ret_OKAY || code == inchi_Ret_WARNING; }
+
+}  // namespace InChI_n
