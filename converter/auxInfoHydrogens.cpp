@@ -7,6 +7,7 @@
 
 #include "driver/inchiLibrary.h"
 #include "host/hostCodes.h"
+#include "read/firstReferenceOrder.h"
 #include "refhost/refMolecule.h"
 
 namespace converter_n {
@@ -41,25 +42,6 @@ private:
     bool ok_ = false;
 };
 
-// Record indices in the order the driver creates their host atoms.
-std::vector<int> firstReferenceOrder(const inchi_Input& input) {
-    std::vector<int> order;
-    std::vector<bool> seen(size_t(input.num_atoms > 0 ? input.num_atoms : 0), false);
-    auto reach = [&](int record) {
-        if (record >= 0 && size_t(record) < seen.size() && !seen[size_t(record)]) {
-            seen[size_t(record)] = true;
-            order.push_back(record);
-        }
-    };
-    for (int i = 0; i < input.num_atoms; ++i) {
-        reach(i);
-        const inchi_Atom& atom = input.atom[i];
-        for (int j = 0; j < atom.num_bonds; ++j)
-            reach(atom.neighbor[j]);
-    }
-    return order;
-}
-
 int bondOrderSum(refhost::refMolecule_c& molecule, refhost::refAtom_c& atom) {
     int sum = 0;
     for (uint32_t index : atom.bondIndices())
@@ -75,9 +57,14 @@ auxInfoFacts_c encodeAuxInfoHydrogens(const std::string& auxInfo, refhost::refMo
     parsedAuxInfo_c parsed(auxInfo);
     if (!parsed.ok())
         return facts;
-    facts.parsed = true;
     facts.chiral = parsed.chiral();
-    std::vector<int> order = firstReferenceOrder(parsed.input());
+    // The parse is safe to match against the molecule: it is the library's
+    // own parse of the very text TavrRead parsed, which differs only in the
+    // hydrogen counts it reports, so its records and neighbour lists are those
+    // the driver built from, and read/ states the order it made their atoms
+    // in. A molecule of another size did not come from this text: nothing is
+    // matched then.
+    std::vector<int> order = InChI_n::Read_n::firstReferenceOrder(parsed.input());
     const std::vector<uint32_t>& atoms = molecule.indicesOfKind(kindAtom);
     if (atoms.size() != order.size())
         return facts;

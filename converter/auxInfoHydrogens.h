@@ -15,7 +15,6 @@ class refMolecule_c;
 namespace converter_n {
 
 struct auxInfoFacts_c {
-    bool parsed = false;
     bool chiral = false;  // the structure was marked chiral
 };
 
@@ -23,7 +22,7 @@ struct auxInfoFacts_c {
 // order sum plus those hydrogens, so that the molfile's valence field carries
 // them; the other atoms keep no valence. molecule must be what TavrRead built
 // from auxInfo: its atoms, in index order, are the library's atom records in
-// first-reference order (a record, then the neighbours it lists).
+// the order read/firstReferenceOrder.h states.
 auxInfoFacts_c encodeAuxInfoHydrogens(const std::string& auxInfo, refhost::refMolecule_c& molecule);
 
 }  // namespace converter_n

@@ -11,6 +11,7 @@
 #include "driver/driverErrors.h"
 #include "handRecords.h"
 #include "hostCallLog.h"
+#include "read/firstReferenceOrder.h"
 #include "read/readErrors.h"
 #include "read/structureBuilder.h"
 #include "refhost/refMolecule.h"
@@ -61,6 +62,8 @@ TEST(structureBuilder, makesAtomsInFirstReferenceOrder) {
     buildStructure(molecule, records.data());
     EXPECT_EQ(symbolsInHostOrder(molecule), (std::vector<std::string>{"C", "O", "N", "S"}));
     EXPECT_EQ(bondsInHostOrder(molecule), (std::vector<std::string>{"C-O:1", "N-S:1"}));
+    // The order read/ states for hosts that parse the AuxInfo again.
+    EXPECT_EQ(InChI_n::Read_n::firstReferenceOrder(*records.data().pInp), (std::vector<int>{0, 2, 1, 3}));
 }
 
 TEST(structureBuilder, makesABondListedByBothRecordsOnceFromTheLowerRecord) {
