@@ -86,12 +86,6 @@ std::string wireReader_c::text() {
     return value;
 }
 
-void sendMessage(int fd, const std::string& message) {
-    const uint64_t length = message.size();
-    std::vector<iovec> pieces{piece(&length, sizeof length), piece(message.data(), message.size())};
-    writeAll(fd, pieces);
-}
-
 void sendTexts(int fd, const std::vector<const std::string*>& texts) {
     // The message's length and the count, then each text's length: numbers
     // holds them all before any piece points into it.

@@ -42,10 +42,9 @@ private:
     size_t at_ = 0;
 };
 
-// Writes the whole message, retrying short writes and interruptions.
-void sendMessage(int fd, const std::string& message);
-// Writes the message a wireWriter_c makes of a count and then each text, as
-// sendMessage would, without copying the texts together first.
+// Writes the message a wireWriter_c makes of a count and then each text,
+// without copying the texts together first, retrying short writes and
+// interruptions.
 void sendTexts(int fd, const std::vector<const std::string*>& texts);
 // The next message; false at a clean end of the stream before a message starts.
 bool receiveMessage(int fd, std::string& message);

@@ -18,9 +18,8 @@ namespace {
 
 // A worker waits idle from its answer until its next batch arrives, which on
 // a machine with no core to spare for the parent is a wake-up of the parent
-// and one of the worker again: a batch of 64 records of typical size makes
-// that small against their conversion, where one of 16 lost a tenth of the
-// workers' time. Under way are a few batches per worker.
+// and one of the worker again: batches of many records keep that small
+// against their conversion. Under way are a few batches per worker.
 constexpr size_t batchRecords = 64;
 constexpr size_t batchBytes = size_t(1) << 20;
 constexpr size_t recordsPerWorker = 4 * batchRecords;

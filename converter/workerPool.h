@@ -75,8 +75,8 @@ private:
     std::deque<uint64_t> waiting_;            // submitted, not handed out
     uint64_t nextSequence_ = 0;
     size_t bytesUnderWay_ = 0;
-    // The last batch of replies, kept with its room for the next: a fresh
-    // buffer for each batch was allocated and zeroed whole.
+    // The last batch of replies, kept with its room for the next, so that no
+    // batch allocates and clears a buffer of its own.
     std::string received_;
     std::string workerEnded_;        // how a worker ended, once one has; empty before
     uint64_t endedBatchStart_ = 0;   // the first record of the batch it left unanswered

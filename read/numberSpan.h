@@ -2,9 +2,10 @@
 // How many characters strtod takes from a text: the InChI library's AuxInfo
 // parser copies each coordinate as far as its strtod reads, so the read path
 // must know that length exactly. Converting every coordinate just to learn
-// it cost a third of a read; the plain decimal numbers that the library
-// itself writes are measured without converting them, and everything else
-// (blanks, hexadecimal, infinities, NaNs, text without digits) by strtod.
+// it would weigh on every read, so the plain decimal numbers that the
+// library itself writes are measured without converting them, and
+// everything else (blanks, hexadecimal, infinities, NaNs, text without
+// digits) by strtod.
 
 #include <cstddef>
 

@@ -29,6 +29,8 @@ public:
     // neighbour, lists more than MAXVAL neighbours, or has an empty or
     // unterminated element name is refused with badData before anything is made.
     void build(const InchiInpData& data);
+
+private:
     // The host atom of a record index, made now when the index is new. A null
     // from atomAt is remembered too, so no second atom is made for the index.
     // A negative index names no record: badData.
@@ -39,8 +41,6 @@ public:
     void addNeighbourBond(atom_c& atom, const inchi_Atom& record, int16_t j, bool chiral);
     // Coordinates, then the record's bonds, then the atom's own attributes.
     void setAtom(atom_c& atom, const InchiInpData& data, int16_t record);
-
-private:
     // getAtom for a record index met for the first time.
     atom_c* makeAtom(size_t record);
     // Whether the two atoms already share a bond.

@@ -7,7 +7,6 @@
 #include "driver/inchiLibrary.h"
 #include "host/hostCodes.h"
 #include "host/molecule_c.h"
-#include "write/inputAtomTable.h"
 
 namespace InChI_n {
 
@@ -75,6 +74,30 @@ void refuseUnknownProtonIsotope(const inchi_Atom& record) {
     if (!massNumber && !shift) throw badAtom_c();
 }
 
+// The bond's stereo code as seen from the atom; badBondType_c for a wedge
+// code without a mapping.
+S_CHAR hostToInchiStereo(atom_c& atom, bond_c& bond) {
+    if (bond.order() == INCHI_BOND_TYPE_DOUBLE) {
+        return bond.doubleStereo() == doubleStereoEither ? INCHI_BOND_STEREO_DOUBLE_EITHER : INCHI_BOND_STEREO_NONE;
+    }
+    // atomIndexAt before index: one host call per statement keeps their order.
+    const uint32_t firstEnd = bond.atomIndexAt(0);
+    const bool atFirstEnd = firstEnd == atom.index();
+    const wedgeReading_c wedge = readWedge(bond.wedge());
+    S_CHAR seenFromItsStart = INCHI_BOND_STEREO_NONE;
+    switch (wedge.direction) {
+    case wedgeDirection_e::none: return INCHI_BOND_STEREO_NONE;
+    case wedgeDirection_e::up: seenFromItsStart = INCHI_BOND_STEREO_SINGLE_1UP; break;
+    case wedgeDirection_e::down: seenFromItsStart = INCHI_BOND_STEREO_SINGLE_1DOWN; break;
+    case wedgeDirection_e::either: seenFromItsStart = INCHI_BOND_STEREO_SINGLE_1EITHER; break;
+    default: throw badBondType_c();
+    }
+    // The library's 1-codes are seen from the record's own atom, its 2-codes
+    // (the negatives) from the neighbour.
+    const bool seenFromAtom = wedge.fromSecondEnd != atFirstEnd;
+    return static_cast<S_CHAR>(seenFromAtom ? seenFromItsStart : -seenFromItsStart);
+}
+
 // -1 asks the library to add the implicit hydrogens itself.
 int implicitHydrogens(atom_c& atom, bool addTavrelH, int orderSum) {
     // One host call per statement: the order of the calls is part of the
@@ -97,7 +120,7 @@ inputAtomFiller_c::inputAtomFiller_c(molecule_c& molecule, const recordsByAtom_c
                                      bool is3D)
     : molecule_(molecule), recordsByAtom_(recordsByAtom), addTavrelH_(addTavrelH), is3D_(is3D) {}
 
-void inputAtomFiller_c::fill(atom_c* atom, inchi_Atom& record) {
+void inputAtomFiller_c::fillInputAtom(atom_c* atom, inchi_Atom& record) {
     if (!atom) throw badAtom_c();
     if (is3D_) {
         record.x = atom->x3D();

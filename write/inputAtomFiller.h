@@ -25,7 +25,7 @@ public:
 
     // One record from one host atom (null throws badAtom_c), refused with
     // badAtom_c before anything is written past the record's arrays.
-    void fill(atom_c* atom, inchi_Atom& record);
+    void fillInputAtom(atom_c* atom, inchi_Atom& record);
 
     // The bond the atom shares with the neighbour (the smallest index when
     // there are several), or null when they share none.

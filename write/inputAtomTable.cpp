@@ -69,7 +69,7 @@ void buildInputAtoms(molecule_c& molecule, inchi_Input& input, bool addTavrelH) 
             skipped = true;
         } else {
             if (!isWritableAtomKind(atom->kind())) throw badAtom_c();
-            filler.fill(atom, records[record]);
+            filler.fillInputAtom(atom, records[record]);
         }
         ++record;
     });
@@ -77,39 +77,6 @@ void buildInputAtoms(molecule_c& molecule, inchi_Input& input, bool addTavrelH) 
     if (skipped) throw badAtom_c();
     input.num_atoms = static_cast<AT_NUM>(count);
     input.atom = records.release();
-}
-
-void fillInputAtom(molecule_c& molecule, atom_c* atom, inchi_Atom& record,
-                   const recordsByAtom_c& recordsByAtom, bool addTavrelH, bool is3D) {
-    inputAtomFiller_c(molecule, recordsByAtom, addTavrelH, is3D).fill(atom, record);
-}
-
-bond_c* findBond(molecule_c& molecule, atom_c& atom, uint32_t neighbourIndex) {
-    const bitSet_c noAtoms;
-    const recordsByAtom_c noRecords(noAtoms);
-    return inputAtomFiller_c(molecule, noRecords, false, false).findBond(atom, neighbourIndex);
-}
-
-S_CHAR hostToInchiStereo(atom_c& atom, bond_c& bond) {
-    if (bond.order() == INCHI_BOND_TYPE_DOUBLE) {
-        return bond.doubleStereo() == doubleStereoEither ? INCHI_BOND_STEREO_DOUBLE_EITHER : INCHI_BOND_STEREO_NONE;
-    }
-    // atomIndexAt before index: one host call per statement keeps their order.
-    const uint32_t firstEnd = bond.atomIndexAt(0);
-    const bool atFirstEnd = firstEnd == atom.index();
-    const wedgeReading_c wedge = readWedge(bond.wedge());
-    S_CHAR seenFromItsStart = INCHI_BOND_STEREO_NONE;
-    switch (wedge.direction) {
-    case wedgeDirection_e::none: return INCHI_BOND_STEREO_NONE;
-    case wedgeDirection_e::up: seenFromItsStart = INCHI_BOND_STEREO_SINGLE_1UP; break;
-    case wedgeDirection_e::down: seenFromItsStart = INCHI_BOND_STEREO_SINGLE_1DOWN; break;
-    case wedgeDirection_e::either: seenFromItsStart = INCHI_BOND_STEREO_SINGLE_1EITHER; break;
-    default: throw badBondType_c();
-    }
-    // The library's 1-codes are seen from the record's own atom, its 2-codes
-    // (the negatives) from the neighbour.
-    const bool seenFromAtom = wedge.fromSecondEnd != atFirstEnd;
-    return static_cast<S_CHAR>(seenFromAtom ? seenFromItsStart : -seenFromItsStart);
 }
 
 }  // namespace InChI_n

@@ -76,8 +76,6 @@ public:
     explicit sdSplitter_c(std::istream& in, size_t maxRecordBytes = defaultMaxRecordBytes);
     // The next record into record; false when the input holds no more records.
     bool next(sdRecord_c& record);
-    // Lines consumed so far.
-    size_t linesRead() const { return line_; }
 
 private:
     bool takeWholeRecord(sdRecord_c& record);

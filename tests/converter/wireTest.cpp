@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <string>
 #include <thread>
 #include <vector>
@@ -35,6 +36,19 @@ std::vector<std::string> textsOfSizes(const std::vector<size_t>& sizes) {
     return texts;
 }
 
+// A message as the reader expects it: its length, then its bytes, written
+// here without the tool's writer.
+void sendWhole(int fd, const std::string& message) {
+    const uint64_t length = message.size();
+    std::string bytes(reinterpret_cast<const char*>(&length), sizeof length);
+    bytes += message;
+    for (size_t at = 0; at < bytes.size();) {
+        const ssize_t wrote = write(fd, bytes.data() + at, bytes.size() - at);
+        ASSERT_GT(wrote, 0);
+        at += size_t(wrote);
+    }
+}
+
 // Empty batches and texts, and megabytes that do not fit the socket's buffer,
 // which the writer hands on while this thread reads.
 TEST(WireTest, GatheredTextsArriveAsAWrittenMessage) {
@@ -51,7 +65,7 @@ TEST(WireTest, GatheredTextsArriveAsAWrittenMessage) {
         socketPair_c pair;
         std::thread writer([&] {
             converter_n::sendTexts(pair.ends[0], pointers);
-            converter_n::sendMessage(pair.ends[0], expected.bytes());
+            sendWhole(pair.ends[0], expected.bytes());
             close(pair.ends[0]);
             pair.ends[0] = -1;
         });
@@ -75,7 +89,6 @@ TEST(WireTest, AClosedPeerIsAnErrorNotASignal) {
     pair.ends[1] = -1;
     const std::string text(1000, 'x');
     EXPECT_THROW(converter_n::sendTexts(pair.ends[0], {&text}), converter_n::wireError_c);
-    EXPECT_THROW(converter_n::sendMessage(pair.ends[0], text), converter_n::wireError_c);
 }
 
 }  // namespace

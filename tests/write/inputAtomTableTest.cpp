@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "containers/bitSet_c.h"
 #include "driver/driverErrors.h"
 #include "host/hostCodes.h"
 #include "refhost/refMolecule.h"
+#include "write/inputAtomFiller.h"
 #include "write/inputAtomTable.h"
 #include "write/inputRecord.h"
 
@@ -266,8 +268,11 @@ TEST(atomTable, findBondTakesSmallestSharedBond) {
     molecule.newBond(a, c, 1);
     const uint32_t first = molecule.newBond(b, a, 2);
     molecule.newBond(a, b, 3);
-    EXPECT_EQ(InChI_n::findBond(molecule, *molecule.atomAt(a), b), molecule.bondAt(first));
-    EXPECT_EQ(InChI_n::findBond(molecule, *molecule.atomAt(b), c), nullptr);
+    const bitSet_c noAtoms;
+    const InChI_n::recordsByAtom_c noRecords(noAtoms);
+    InChI_n::inputAtomFiller_c filler(molecule, noRecords, false, false);
+    EXPECT_EQ(filler.findBond(*molecule.atomAt(a), b), molecule.bondAt(first));
+    EXPECT_EQ(filler.findBond(*molecule.atomAt(b), c), nullptr);
 }
 
 }  // namespace
