@@ -55,4 +55,21 @@ std::string snapshot(const strictMolecule_c& source)
     return text;
 }
 
+std::vector<std::string> objectShapes(const strictMolecule_c& source)
+{
+    strictMolecule_c& molecule = const_cast<strictMolecule_c&>(source);
+    std::vector<std::string> shapes;
+    for (uint32_t i = 0; i < molecule.objectCount(); ++i) {
+        std::string shape = "kind " + std::to_string(molecule.kindAt(i));
+        if (molecule.atom(i))
+            shape += " atom";
+        else if (const strictBond_c* bond = molecule.bond(i))
+            shape += " bond " + std::to_string(bond->end(0)) + "-" + std::to_string(bond->end(1));
+        else if (molecule.group(i))
+            shape += " group";
+        shapes.push_back(shape);
+    }
+    return shapes;
+}
+
 }  // namespace strictHost_n

@@ -6,11 +6,17 @@
 // through them cannot carry it.
 
 #include <string>
+#include <vector>
 
 namespace strictHost_n {
 
 class strictMolecule_c;
 
 std::string snapshot(const strictMolecule_c& molecule);
+
+// One line per index naming what it holds (an atom, a bond between two
+// indices, a group, or nothing), without values: the shape a read builds,
+// step by step.
+std::vector<std::string> objectShapes(const strictMolecule_c& molecule);
 
 }  // namespace strictHost_n
