@@ -12,11 +12,15 @@ namespace {
 
 constexpr int32_t copiedKinds[] = {kindAtom, kindAtomExtra45, kindAtomExtra51, kindBond, kindGroup};
 
+// The members a host left in the set, read from the record as the contract
+// lays it out: bit 0x80 >> (i % 8) of byte i / 8, over `byteCount` bytes.
 std::vector<uint32_t> members(const bitSet_c& set)
 {
     std::vector<uint32_t> found;
-    uint32_t i = 0;
-    for (bool more = set.nextSetBit(0, i); more; more = set.nextSetBit(i + 1, i)) found.push_back(i);
+    if (set.words == nullptr) return found;
+    const uint8_t* bytes = reinterpret_cast<const uint8_t*>(set.words);
+    for (uint32_t i = 0; i < 8 * set.byteCount; ++i)
+        if (bytes[i / 8] & (0x80u >> (i % 8))) found.push_back(i);
     return found;
 }
 
