@@ -15,6 +15,7 @@
 #include "contractWatch.h"
 #include "driver/entries.h"
 #include "heapFreeHost.h"
+#include "libraryCallWatch.h"
 #include "refhost/refMolecule.h"
 #include "refhost/refStreams.h"
 #include "sampleMolecules.h"
@@ -163,33 +164,51 @@ TEST_P(strictEntry, writeAndReadBackAnswerAsTheReferenceHost) {
 INSTANTIATE_TEST_SUITE_P(molecules, strictEntry, ::testing::ValuesIn(cases()),
                          [](const ::testing::TestParamInfo<entryCase_c>& info) { return info.param.name; });
 
-// Texts a read must refuse, or fail on half way: the strict molecule keeps
-// what the reference host's keeps.
+// Reads that are refused, or fail half way (the library's record spoiled
+// after the parse, through the test executable's library watch): the strict
+// molecule keeps what the reference host's keeps.
 TEST(strictRead, refusedAndHalfWayReadsLeaveWhatTheReferenceHostLeaves) {
-    const std::vector<std::string> texts = {
-        "inchi=1/CH4/h1H4\nAuxInfo=1/0/N:1/rA:1C/rB:/rC:0,0,0;\n",
-        "InChI=1/CH4/h1H4\n",
-        "InChI=1/C3H8/c1-3-2/h3H2,1-2H3\nAuxInfo=1/0/N:1,2,3/rA:3CCC/rB:s1;s2s7;/rC:0,0,0;1,0,0;2,0,0;\n",
-        "InChI=1/CH4/h1H4\nAuxInfo=1/0/N:1/rA:1C/rB:s7;/rC:0,0,0;\n",
+    const std::string ethanol =
+        "InChI=1S/C2H6O/c1-2-3/h3H,2H2,1H3\nAuxInfo=1/0/N:1,2,3/rA:3nCCO/rB:s1;s2;/rC:0,0,0;1.5,0,0;2,1,0;\n";
+    // The second atom's bond to the third gets a stereo code no host code
+    // maps to: the build stops after making that neighbour.
+    const libraryWatch_n::parseTamper_t spoilSecondBond = [](int code, InchiInpData& data) {
+        inchi_Atom& middle = data.pInp->atom[1];
+        if (middle.num_bonds == 2 && middle.neighbor[1] == 2) middle.bond_stereo[1] = INCHI_BOND_STEREO_DOUBLE_EITHER;
+        return code;
     };
-    for (const std::string& text : texts) {
-        SCOPED_TRACE(text);
+    struct readCase_c {
+        std::string text;
+        libraryWatch_n::parseTamper_t tamper;
+        bool builds;  // leaves objects behind
+    };
+    const std::vector<readCase_c> reads = {
+        {"inchi=1/CH4/h1H4\nAuxInfo=1/0/N:1/rA:1C/rB:/rC:0,0,0;\n", nullptr, false},
+        {"InChI=1/CH4/h1H4\n", nullptr, false},
+        {"InChI=1/CH4/h1H4\nAuxInfo=1/0/N:1/rA:1C/rB:s7;/rC:0,0,0;\n", nullptr, false},
+        {ethanol, [](int, InchiInpData&) { return 2; }, false},
+        {ethanol, spoilSecondBond, true},
+    };
+    for (const readCase_c& c : reads) {
+        SCOPED_TRACE(c.text);
+        libraryWatch_n::setParseTamper(c.tamper);
         refMolecule_c reference;
-        refhost::memoryInStream_c referenceIn(text);
+        refhost::memoryInStream_c referenceIn(c.text);
         hardening_n::heapFreeAttributes_c referenceDeclared;
-        const int expected = TavrRead(&reference, &referenceIn, &referenceDeclared, "", nullptr);
-        EXPECT_EQ(expected, 0);
+        EXPECT_EQ(TavrRead(&reference, &referenceIn, &referenceDeclared, "", nullptr), 0);
+        EXPECT_EQ(reference.objectCount() != 0, c.builds);
         strictMolecule_c read;
-        strictHost_n::strictInStream_c in(text);
+        strictHost_n::strictInStream_c in(c.text);
         strictHost_n::strictAttributes_c declared;
         const contractWatch_c watch;
-        EXPECT_EQ(TavrRead(&read, &in, &declared, "", nullptr), expected);
+        EXPECT_EQ(TavrRead(&read, &in, &declared, "", nullptr), 0);
         watch.expectKept("TavrRead");
         EXPECT_EQ(declared.text(), "");
         strictMolecule_c referenceCopy;
         strictHost_n::copyMolecule(reference, referenceCopy);
         EXPECT_EQ(strictHost_n::snapshot(read), strictHost_n::snapshot(referenceCopy));
     }
+    libraryWatch_n::setParseTamper(nullptr);
 }
 
 }  // namespace
