@@ -23,7 +23,7 @@
 #include <vector>
 
 #include "contractBreach.h"
-#include "converter/molfile.h"
+#include "converter/molfile/molfile.h"
 #include "corelib/standInControl.h"
 #include "driver/entries.h"
 #include "inchiMain.h"
