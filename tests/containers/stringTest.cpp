@@ -6,11 +6,11 @@
 #include <string>
 
 #include "containers/string_c.h"
-#include "failingArrayNew.h"
+#include "failingHeap.h"
 
 namespace {
 
-using containersTest::failArrayNewAt;
+using testSupport_n::failHeapAllocationAt;
 
 // The text held, with textSize checked against it (terminator counted).
 void expectText(const string_c& s, const std::string& expected) {
@@ -247,7 +247,7 @@ TEST(stringDetach, handsTheBufferOverAndLeavesNoStorage) {
 // Every edit that allocates does so before it changes anything: a failed
 // allocation leaves the very same buffer holding the very same text.
 TEST(stringAllocationFailure, leavesThePreviousText) {
-    if (!containersTest::arrayNewReplaced()) GTEST_SKIP() << "operator new[] belongs to the sanitizer";
+    if (!testSupport_n::heapReplacementActive()) GTEST_SKIP() << "operator new belongs to the sanitizer";
     const std::pair<const char*, std::function<void(string_c&)>> edits[] = {
         {"assign longer", [](string_c& s) { s.assign("a much longer text", 18); }},
         {"append", [](string_c& s) { s.append("x"); }},
@@ -261,29 +261,29 @@ TEST(stringAllocationFailure, leavesThePreviousText) {
         SCOPED_TRACE(edit.first);
         string_c s(" ab cd ");
         const char* buffer = s.text;
-        failArrayNewAt(1);
+        failHeapAllocationAt(1);
         EXPECT_THROW(edit.second(s), std::bad_alloc);
-        failArrayNewAt(0);
+        failHeapAllocationAt(0);
         EXPECT_EQ(s.text, buffer);
         expectText(s, " ab cd ");
     }
 }
 
 TEST(stringAllocationFailure, caseBlindFindAndDetachThrowWithoutHarm) {
-    if (!containersTest::arrayNewReplaced()) GTEST_SKIP() << "operator new[] belongs to the sanitizer";
+    if (!testSupport_n::heapReplacementActive()) GTEST_SKIP() << "operator new belongs to the sanitizer";
     string_c text("ABC"), needle("b");
-    failArrayNewAt(1);
+    failHeapAllocationAt(1);
     EXPECT_THROW(text.find(needle, 0, false), std::bad_alloc);
-    failArrayNewAt(2);
+    failHeapAllocationAt(2);
     EXPECT_THROW(text.find(needle, 0, false), std::bad_alloc);
-    failArrayNewAt(0);
+    failHeapAllocationAt(0);
     expectText(text, "ABC");
     expectText(needle, "b");
 
     string_c none;
-    failArrayNewAt(1);
+    failHeapAllocationAt(1);
     EXPECT_THROW(none.detach(), std::bad_alloc);
-    failArrayNewAt(0);
+    failHeapAllocationAt(0);
     expectNoStorage(none);
 }
 

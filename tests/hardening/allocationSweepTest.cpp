@@ -33,8 +33,8 @@
 
 namespace {
 
-using hardening_n::heapFreeAttributes_c;
-using hardening_n::heapFreeOutStream_c;
+using testSupport_n::heapFreeAttributes_c;
+using testSupport_n::heapFreeOutStream_c;
 using refhost::refMolecule_c;
 using strictHost_n::strictMolecule_c;
 
@@ -79,7 +79,7 @@ public:
         if (heap_ == heap_e::coreLibrary)
             TavrStandInFailAllocationAt(k_);
         else
-            writeTest_n::failHeapAllocationAt(k_);
+            testSupport_n::failHeapAllocationAt(k_);
     }
     // Disarms; true when the k-th allocation was reached (and so failed).
     bool disarm() {
@@ -87,8 +87,8 @@ public:
             TavrStandInFailAllocationAt(0);
             return TavrStandInAllocationCalls() - callsBefore_ >= k_;
         }
-        const bool reached = !writeTest_n::heapFailurePending();
-        writeTest_n::failHeapAllocationAt(0);
+        const bool reached = !testSupport_n::heapFailurePending();
+        testSupport_n::failHeapAllocationAt(0);
         return reached;
     }
 
@@ -100,7 +100,7 @@ private:
 
 struct heapCounts_c {
     long coreLibrary = TavrStandInLiveBlocks();
-    long operatorNew = writeTest_n::liveHeapBlocks();
+    long operatorNew = testSupport_n::liveHeapBlocks();
 };
 
 // Blocks taken since `before` and not given back, over both heaps.
@@ -194,7 +194,7 @@ constexpr long sweepLimit = 200000;
 class allocationSweep : public ::testing::TestWithParam<std::tuple<size_t, heap_e, host_e>> {
 protected:
     void SetUp() override {
-        if (heap() == heap_e::operatorNew && !writeTest_n::heapReplacementActive())
+        if (heap() == heap_e::operatorNew && !testSupport_n::heapReplacementActive())
             GTEST_SKIP() << "a tool (sanitizer or valgrind) owns operator new here";
         molecule_.build(molecules()[std::get<0>(GetParam())]);
     }

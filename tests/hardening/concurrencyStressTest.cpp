@@ -8,8 +8,6 @@
 // host (tests/strictHost), which must see no breach of the host contract.
 #include <gtest/gtest.h>
 
-#include <dlfcn.h>
-
 #include <atomic>
 #include <string>
 #include <thread>
@@ -24,6 +22,7 @@
 #include "refhost/refAttributes.h"
 #include "refhost/refMolecule.h"
 #include "refhost/refStreams.h"
+#include "tests/support/loadedModule.h"
 #include "sampleMolecules.h"
 #include "strictCopy.h"
 #include "strictMolecule.h"
@@ -36,32 +35,8 @@ using refhost::refMolecule_c;
 constexpr int threadCount = 8;
 constexpr int callsPerThread = 1000;
 
-// The module as a host holds it. It stays mapped after dlclose: under the
-// sanitizers the module's unload step is run at process exit, and must find
-// its code then.
-class stressModule_c {
-public:
-    stressModule_c() : handle_(dlopen(TAVR_MODULE_PATH, RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE)) {
-        if (!handle_) return;
-        read = reinterpret_cast<TavrReadFn>(dlsym(handle_, "TavrRead"));
-        write = reinterpret_cast<TavrWriteFn>(dlsym(handle_, "TavrWrite"));
-        preWrite = reinterpret_cast<TavrPreWriteFn>(dlsym(handle_, "TavrPreWrite"));
-    }
-    ~stressModule_c() {
-        if (handle_) dlclose(handle_);
-    }
-    stressModule_c(const stressModule_c&) = delete;
-    stressModule_c& operator=(const stressModule_c&) = delete;
-
-    bool loaded() const { return read && write && preWrite; }
-
-    TavrReadFn read = nullptr;
-    TavrWriteFn write = nullptr;
-    TavrPreWriteFn preWrite = nullptr;
-
-private:
-    void* handle_;
-};
+using testSupport_n::loadedModule_c;
+using testSupport_n::unload_e;
 
 std::string attributeText(const refhost::refAttributes_c& attributes) {
     std::string text;
@@ -81,7 +56,7 @@ void spoilBondOrder(refMolecule_c& molecule) {
     molecule.bond(molecule.bondIndices().front())->setOrder(4);
 }
 
-workload_c makeWorkload(const stressModule_c& module) {
+workload_c makeWorkload(const loadedModule_c& module) {
     workload_c work;
     work.molecules = hardening_n::sampleMolecules();
     const hardening_n::sampleMolecule_c first = work.molecules.front();
@@ -93,7 +68,7 @@ workload_c makeWorkload(const stressModule_c& module) {
         refMolecule_c molecule;
         sample.build(molecule);
         refhost::memoryOutStream_c out;
-        if (module.write(&molecule, &out, "SUCF", nullptr) == 1) work.readTexts.push_back(out.text());
+        if (module.write()(&molecule, &out, "SUCF", nullptr) == 1) work.readTexts.push_back(out.text());
     }
     work.readTexts.push_back("inchi=1/CH4/h1H4\nAuxInfo=1/0/N:1/rA:1C/rB:/rC:0,0,0;\n");
     work.readTexts.push_back("InChI=1/CH4/h1H4\nAuxInfo=1/0/N:1/rA:1C/rB:s7;/rC:0,0,0;\n");
@@ -143,7 +118,7 @@ job_c jobFor(int thread, int i, const workload_c& work) {
 }
 
 // What one call gave, as text: its result and everything it left behind.
-std::string run(const stressModule_c& module, const workload_c& work, threadMolecules_c& molecules,
+std::string run(const loadedModule_c& module, const workload_c& work, threadMolecules_c& molecules,
                 const job_c& job) {
     switch (job.entry) {
     case entry_e::read: {
@@ -151,21 +126,21 @@ std::string run(const stressModule_c& module, const workload_c& work, threadMole
         refhost::refAttributes_c attributes;
         if (molecules.host() == host_e::strict) {
             strictHost_n::strictMolecule_c molecule;
-            const int result = module.read(&molecule, &in, &attributes, "", nullptr);
+            const int result = module.read()(&molecule, &in, &attributes, "", nullptr);
             return std::to_string(result) + "\n" + attributeText(attributes) + "\n" + strictHost_n::snapshot(molecule);
         }
         refMolecule_c molecule;
-        const int result = module.read(&molecule, &in, &attributes, "", nullptr);
+        const int result = module.read()(&molecule, &in, &attributes, "", nullptr);
         return std::to_string(result) + "\n" + attributeText(attributes) + "\n" + hardening_n::snapshot(molecule);
     }
     case entry_e::write: {
         refhost::memoryOutStream_c out;
-        const int result = module.write(&molecules[job.item], &out, "SUCF", nullptr);
+        const int result = module.write()(&molecules[job.item], &out, "SUCF", nullptr);
         return std::to_string(result) + "\n" + out.text();
     }
     case entry_e::preWrite: {
         refhost::refAttributes_c attributes;
-        const int result = module.preWrite(&attributes, &molecules[job.item], nullptr);
+        const int result = module.preWrite()(&attributes, &molecules[job.item], nullptr);
         return std::to_string(result) + "\n" + attributeText(attributes);
     }
     }
@@ -176,8 +151,8 @@ class concurrencyStress : public ::testing::TestWithParam<host_e> {};
 
 TEST_P(concurrencyStress, eightThreadsOfMixedCallsMatchOneThread) {
     TavrStandInSetMutexCreation(1);
-    const stressModule_c module;
-    ASSERT_TRUE(module.loaded()) << dlerror();
+    const loadedModule_c module(unload_e::stayMapped);
+    ASSERT_TRUE(module.loaded()) << loadedModule_c::error();
     const workload_c work = makeWorkload(module);
     ASSERT_EQ(work.readTexts.size(), work.molecules.size() + 1) << "every sample but the spoilt one is written";
 

@@ -5,8 +5,6 @@
 // the lock; the reference host counts its operations entered under the lock.
 #include <gtest/gtest.h>
 
-#include <dlfcn.h>
-
 #include <atomic>
 #include <string>
 #include <thread>
@@ -20,37 +18,15 @@
 #include "refhost/refAttributes.h"
 #include "refhost/refMolecule.h"
 #include "refhost/refStreams.h"
+#include "tests/support/loadedModule.h"
 
 using libraryWatch_n::libraryCalls;
 using libraryWatch_n::libraryCalls_c;
 
 namespace {
 
-// The driver module, loaded for one test. It stays mapped after dlclose: the
-// sanitizers' atexit interceptors register the module's unload step for the
-// end of the process instead of for the unload, and it must find its code then.
-class loadedModule_c {
-public:
-    loadedModule_c() : handle_(dlopen(TAVR_MODULE_PATH, RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE)) {
-        if (!handle_) return;
-        read_ = reinterpret_cast<TavrReadFn>(dlsym(handle_, "TavrRead"));
-        write_ = reinterpret_cast<TavrWriteFn>(dlsym(handle_, "TavrWrite"));
-    }
-    ~loadedModule_c() {
-        if (handle_) dlclose(handle_);
-    }
-    loadedModule_c(const loadedModule_c&) = delete;
-    loadedModule_c& operator=(const loadedModule_c&) = delete;
-
-    bool loaded() const { return read_ && write_; }
-    TavrReadFn read() const { return read_; }
-    TavrWriteFn write() const { return write_; }
-
-private:
-    void* handle_;
-    TavrReadFn read_ = nullptr;
-    TavrWriteFn write_ = nullptr;
-};
+using testSupport_n::loadedModule_c;
+using testSupport_n::unload_e;
 
 struct trip_c {
     int read = 0;
@@ -81,8 +57,8 @@ TavrStandInLockStats lockStats() {
 
 TEST(loadedModule, readsAndWritesOnFourThreadsNeverOverlapInTheLibrary) {
     TavrStandInSetMutexCreation(1);
-    const loadedModule_c module;
-    ASSERT_TRUE(module.loaded()) << dlerror();
+    const loadedModule_c module(unload_e::stayMapped);
+    ASSERT_TRUE(module.loaded()) << loadedModule_c::error();
 
     // Stereo records give the library the most to do per call.
     const std::vector<inchiMain_n::referenceRecord_c> reference =

@@ -105,7 +105,7 @@ protected:
 };
 
 TEST_P(strictEntry, preWriteAnswersAsTheReferenceHost) {
-    hardening_n::heapFreeAttributes_c expected;
+    testSupport_n::heapFreeAttributes_c expected;
     const int expectedResult = TavrPreWrite(&expected, &reference_, nullptr);
     const std::string before = strictHost_n::snapshot(strict_);
     strictHost_n::strictAttributes_c declared;
@@ -134,7 +134,7 @@ TEST_P(strictEntry, writeAndReadBackAnswerAsTheReferenceHost) {
     // The text read back into each host builds the same molecule.
     refMolecule_c referenceRead;
     refhost::memoryInStream_c referenceIn(expected.text());
-    hardening_n::heapFreeAttributes_c referenceDeclared;
+    testSupport_n::heapFreeAttributes_c referenceDeclared;
     const int expectedRead = TavrRead(&referenceRead, &referenceIn, &referenceDeclared, "", nullptr);
     strictMolecule_c read;
     strictHost_n::strictInStream_c in(written.text());
@@ -195,7 +195,7 @@ TEST(strictRead, refusedAndHalfWayReadsLeaveWhatTheReferenceHostLeaves) {
         libraryWatch_n::setParseTamper(c.tamper);
         refMolecule_c reference;
         refhost::memoryInStream_c referenceIn(c.text);
-        hardening_n::heapFreeAttributes_c referenceDeclared;
+        testSupport_n::heapFreeAttributes_c referenceDeclared;
         EXPECT_EQ(TavrRead(&reference, &referenceIn, &referenceDeclared, "", nullptr), 0);
         EXPECT_EQ(reference.objectCount() != 0, c.builds);
         strictMolecule_c read;

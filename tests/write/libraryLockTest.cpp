@@ -12,7 +12,7 @@
 
 #include "corelib/standInControl.h"
 #include "libraryCallWatch.h"
-#include "loadedModule.h"
+#include "tests/support/loadedModule.h"
 #include "refhost/refAttributes.h"
 #include "refhost/refMolecule.h"
 #include "refhost/refStreams.h"
@@ -22,6 +22,7 @@ namespace {
 
 using namespace writeTest_n;
 using namespace libraryWatch_n;
+using testSupport_n::loadedModule_c;
 
 // A few structures, one of them large enough to keep the library busy.
 std::vector<testStructure_c> structures() {

@@ -9,14 +9,14 @@
 #include <string>
 
 #include "corelib/standInControl.h"
-#include "loadedModule.h"
+#include "tests/support/loadedModule.h"
 #include "refhost/refMolecule.h"
 #include "refhost/refStreams.h"
 #include "testStructure.h"
 
 namespace {
 
-using writeTest_n::loadedModule_c;
+using testSupport_n::loadedModule_c;
 
 TavrStandInLockStats lockStats() {
     TavrStandInLockStats stats{};

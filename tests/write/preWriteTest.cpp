@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <dlfcn.h>
-
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -16,6 +14,7 @@
 #include "host/tavrelException_c.h"
 #include "refhost/refAttributes.h"
 #include "refhost/refMolecule.h"
+#include "tests/support/loadedModule.h"
 
 namespace {
 
@@ -295,10 +294,9 @@ TEST(preWrite, theAtomSetIsReleasedOnEveryPath) {
 // Through the built module, as a host would call it: the entry is exported and
 // a host exception thrown from the host's side is still told apart by its code.
 TEST(preWriteModule, exportedEntryAnswersAsTheLinkedOne) {
-    void* module = dlopen(TAVR_MODULE_PATH, RTLD_NOW | RTLD_LOCAL);
-    ASSERT_NE(module, nullptr) << dlerror();
-    auto entry = reinterpret_cast<TavrPreWriteFn>(dlsym(module, "TavrPreWrite"));
-    ASSERT_NE(entry, nullptr);
+    const testSupport_n::loadedModule_c module(testSupport_n::unload_e::stayMapped);
+    ASSERT_TRUE(module.loaded()) << module.error();
+    const TavrPreWriteFn entry = module.preWrite();
 
     preWriteRun_c plain;
     atomWithZ(plain.molecule, 0);

@@ -11,6 +11,7 @@
 #include "driver/driverErrors.h"
 #include "driver/entries.h"
 #include "failingHeap.h"
+#include "heapFreeHost.h"
 #include "host/hostCodes.h"
 #include "host/tavrelException_c.h"
 #include "refhost/refMolecule.h"
@@ -22,30 +23,9 @@
 namespace {
 
 using refhost::refMolecule_c;
-using writeTest_n::liveHeapBlocks;
+using testSupport_n::liveHeapBlocks;
 
-// An output stream that takes no heap, so that heap counts show the driver alone.
-class fixedOutStream_c final : public outStream_c {
-public:
-    int32_t writeLine(const char* text) override { return put(text, true); }
-    int32_t write(const char* text) override { return put(text, false); }
-    int calls() const { return calls_; }
-    std::string text() const { return std::string(text_, length_); }
-
-private:
-    int32_t put(const char* text, bool lineEnd) {
-        ++calls_;
-        const size_t n = std::strlen(text);
-        if (length_ + n + 1 > sizeof text_) return 0;
-        std::memcpy(text_ + length_, text, n);
-        length_ += n;
-        if (lineEnd) text_[length_++] = '\n';
-        return 1;
-    }
-    char text_[8192];
-    size_t length_ = 0;
-    int calls_ = 0;
-};
+using testSupport_n::heapFreeOutStream_c;
 
 struct outcome_c {
     int result;
@@ -55,7 +35,7 @@ struct outcome_c {
 };
 
 outcome_c write(refMolecule_c& molecule, const char* options = "") {
-    fixedOutStream_c out;
+    heapFreeOutStream_c out;
     const long standIn = TavrStandInLiveBlocks();
     const long heap = liveHeapBlocks();
     const int result = TavrWrite(&molecule, &out, options, nullptr);
@@ -191,7 +171,7 @@ TEST(writeRefusal, nullMoleculeOrStreamMakesNoCall) {
     baseMolecule(molecule);
     int hostCalls = 0;
     molecule.setHook([&](const refhost::hostCall_c&) { ++hostCalls; });
-    fixedOutStream_c out;
+    heapFreeOutStream_c out;
     EXPECT_EQ(TavrWrite(nullptr, &out, "", nullptr), 0);
     EXPECT_EQ(TavrWrite(&molecule, nullptr, "", nullptr), 0);
     EXPECT_EQ(out.calls(), 0);
@@ -207,7 +187,7 @@ TEST(writeRefusal, successfulWriteChangesNothing) {
     molecule.setHook([&](const refhost::hostCall_c& call) {
         if (std::strncmp(call.op, "set", 3) == 0 || std::strncmp(call.op, "add", 3) == 0) changes.push_back(call.op);
     });
-    fixedOutStream_c out;
+    heapFreeOutStream_c out;
     EXPECT_EQ(TavrWrite(&molecule, &out, "SUCF", reinterpret_cast<void*>(uintptr_t{1})), 1);
     EXPECT_TRUE(changes.empty());
     EXPECT_EQ(molecule.objectCount(), objects);
@@ -216,16 +196,16 @@ TEST(writeRefusal, successfulWriteChangesNothing) {
 // Every operator new of the write fails in turn: each failure answers 0 with
 // the stream untouched and every block given back.
 TEST(heapFailure, everyAllocationOfTheWrite) {
-    if (!writeTest_n::heapReplacementActive()) GTEST_SKIP() << "operator new is not this executable's";
+    if (!testSupport_n::heapReplacementActive()) GTEST_SKIP() << "operator new is not this executable's";
     refMolecule_c molecule;
     writeTest_n::halogenatedMethane(1).build(molecule);
     molecule.newGroup(groupChiralFlag);
     long failures = 0;
     for (long nth = 1;; ++nth) {
-        writeTest_n::failHeapAllocationAt(nth);
+        testSupport_n::failHeapAllocationAt(nth);
         const outcome_c outcome = write(molecule, "SUCF");
-        const bool failed = !writeTest_n::heapFailurePending();
-        writeTest_n::failHeapAllocationAt(0);
+        const bool failed = !testSupport_n::heapFailurePending();
+        testSupport_n::failHeapAllocationAt(0);
         if (!failed) {
             EXPECT_EQ(outcome.result, 1);
             break;

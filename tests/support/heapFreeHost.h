@@ -10,7 +10,7 @@
 #include "host/attributes_c.h"
 #include "host/streams.h"
 
-namespace hardening_n {
+namespace testSupport_n {
 
 class heapFreeOutStream_c final : public outStream_c {
 public:
@@ -77,4 +77,4 @@ private:
     int count_ = 0;
 };
 
-}  // namespace hardening_n
+}  // namespace testSupport_n

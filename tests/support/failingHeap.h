@@ -1,10 +1,10 @@
 #pragma once
 // The test executable's replacement of the global operator new and delete:
 // a switch that makes the nth allocation from now throw std::bad_alloc, and a
-// count of blocks handed out and not yet given back, to show that a write
-// releases what it took on every path.
+// count of blocks handed out and not yet given back, to show that the code
+// under test releases what it took on every path.
 
-namespace writeTest_n {
+namespace testSupport_n {
 
 // The nth operator new from now throws (1 = the next one); 0 disables.
 void failHeapAllocationAt(long nth);
@@ -16,4 +16,4 @@ long liveHeapBlocks();
 // of this one, so that neither the switch nor the count works.
 bool heapReplacementActive();
 
-}  // namespace writeTest_n
+}  // namespace testSupport_n

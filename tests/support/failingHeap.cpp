@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <new>
 
-namespace writeTest_n {
+namespace testSupport_n {
 
 namespace {
 std::atomic<long> failCountdown{0};
@@ -27,7 +27,7 @@ bool heapReplacementActive() {
     return failed;
 }
 
-}  // namespace writeTest_n
+}  // namespace testSupport_n
 
 // Sanitizer runtimes bring their own operator new and delete; there the
 // switch stays unused and heapReplacementActive() tells the tests so.
@@ -36,19 +36,19 @@ bool heapReplacementActive() {
 namespace {
 
 void* allocate(std::size_t size) {
-    long armed = writeTest_n::failCountdown.load();
-    while (armed > 0 && !writeTest_n::failCountdown.compare_exchange_weak(armed, armed - 1)) {
+    long armed = testSupport_n::failCountdown.load();
+    while (armed > 0 && !testSupport_n::failCountdown.compare_exchange_weak(armed, armed - 1)) {
     }
     if (armed == 1) throw std::bad_alloc();
     void* block = std::malloc(size != 0 ? size : 1);
     if (!block) throw std::bad_alloc();
-    writeTest_n::liveBlocks.fetch_add(1);
+    testSupport_n::liveBlocks.fetch_add(1);
     return block;
 }
 
 void release(void* block) noexcept {
     if (!block) return;
-    writeTest_n::liveBlocks.fetch_sub(1);
+    testSupport_n::liveBlocks.fetch_sub(1);
     std::free(block);
 }
 
