@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "host/hostCodes.h"
+#include "molfileText.h"
 #include "tests/support/formatText.h"
 
 namespace writeTest_n {
@@ -44,15 +45,14 @@ int mdlValence(int32_t valence) {
 }
 
 // "M  CHG"-style property lines, eight entries at most per line.
-std::string propertyLines(const char* name, const std::vector<std::pair<int, int>>& entries) {
-    std::string lines;
+void addPropertyLines(const char* name, const std::vector<std::pair<int, int>>& entries,
+                      std::vector<std::string>& lines) {
     for (size_t start = 0; start < entries.size(); start += 8) {
         const size_t end = std::min(entries.size(), start + 8);
-        lines += formatText("M  %s%3zu", name, end - start);
-        for (size_t i = start; i < end; ++i) lines += formatText(" %3d %3d", entries[i].first, entries[i].second);
-        lines += "\n";
+        std::string line = formatText("M  %s%3zu", name, end - start);
+        for (size_t i = start; i < end; ++i) line += formatText(" %3d %3d", entries[i].first, entries[i].second);
+        lines.push_back(line);
     }
-    return lines;
 }
 
 }  // namespace
@@ -97,20 +97,23 @@ void testStructure_c::build(refhost::refMolecule_c& molecule, std::vector<uint32
 std::string testStructure_c::molfile() const {
     bool threeD = false;
     for (const plannedAtom_c& planned : atoms) threeD = threeD || planned.z != 0;
-    std::string text = "test structure\n";
-    text += threeD ? "  tavrtest        3D\n\n" : "  tavrtest        2D\n\n";
-    text += formatText("%3zu%3zu  0  0%3d  0  0  0  0  0999 V2000\n", atoms.size(), bonds.size(),
-                       chiralFlag ? 1 : 0);
+    std::vector<molfileText_n::atomLine_c> atomLines;
     std::vector<std::pair<int, int>> charges, isotopes, radicals;
     for (size_t i = 0; i < atoms.size(); ++i) {
         const plannedAtom_c& a = atoms[i];
-        text += formatText("%10.4f%10.4f%10.4f %-3s 0  0  0  0  0%3d  0  0  0  0  0  0\n", a.x, a.y, a.z,
-                           a.symbol.c_str(), mdlValence(a.valence));
+        molfileText_n::atomLine_c line;
+        line.symbol = a.symbol;
+        line.x = a.x;
+        line.y = a.y;
+        line.z = a.z;
+        line.valence = mdlValence(a.valence);
+        atomLines.push_back(line);
         const int position = static_cast<int>(i) + 1;
         if (a.charge != 0) charges.emplace_back(position, a.charge);
         if (a.isotopeMass != 0) isotopes.emplace_back(position, a.isotopeMass);
         if (a.radical != radical_e::none) radicals.emplace_back(position, mdlRadical(a.radical));
     }
+    std::vector<molfileText_n::bondLine_c> bondLines;
     for (const plannedBond_c& b : bonds) {
         bool fromSecond = false;
         int stereo = 0;
@@ -118,11 +121,14 @@ std::string testStructure_c::molfile() const {
         if (b.order == 2) stereo = b.doubleStereo == doubleStereoEither ? 3 : 0;
         const uint32_t narrow = fromSecond ? b.second : b.first;
         const uint32_t wide = fromSecond ? b.first : b.second;
-        text += formatText("%3u%3u%3d%3d\n", narrow + 1, wide + 1, b.order, stereo);
+        bondLines.push_back({int(narrow) + 1, int(wide) + 1, b.order, stereo});
     }
-    text += propertyLines("CHG", charges) + propertyLines("ISO", isotopes) + propertyLines("RAD", radicals);
-    text += "M  END\n";
-    return text;
+    std::vector<std::string> properties;
+    addPropertyLines("CHG", charges, properties);
+    addPropertyLines("ISO", isotopes, properties);
+    addPropertyLines("RAD", radicals, properties);
+    return molfileText_n::v2000(atomLines, bondLines, properties, chiralFlag, "test structure",
+                                threeD ? "  tavrtest        3D" : "  tavrtest        2D");
 }
 
 testStructure_c ethanol() {

@@ -1,6 +1,6 @@
 #pragma once
-// Hand-made molfile text for the molfile layer's tests: V2000 atom and bond
-// lines in their fixed columns, so a test states only the fields it is about.
+// Hand-made V2000 molfile text, the one the tests write: atom and bond lines
+// in their fixed columns, so a test states only the fields it is about.
 
 #include <string>
 #include <vector>
@@ -21,10 +21,10 @@ struct bondLine_c {
 
 std::string atomLine(const atomLine_c& atom);
 std::string bondLine(const bondLine_c& bond);
-// Header, counts line (with the chiral flag), atom and bond lines, the
-// property lines and "M  END".
+// Header (title, program line and an empty comment), counts line (with the
+// chiral flag), atom and bond lines, the property lines and "M  END".
 std::string v2000(const std::vector<atomLine_c>& atoms, const std::vector<bondLine_c>& bonds,
                   const std::vector<std::string>& properties = {}, bool chiral = false,
-                  const std::string& title = "title");
+                  const std::string& title = "title", const std::string& programLine = "  test");
 
 }  // namespace molfileText_n

@@ -18,11 +18,12 @@ std::string bondLine(const bondLine_c& b) {
 }
 
 std::string v2000(const std::vector<atomLine_c>& atoms, const std::vector<bondLine_c>& bonds,
-                  const std::vector<std::string>& properties, bool chiral, const std::string& title) {
+                  const std::vector<std::string>& properties, bool chiral, const std::string& title,
+                  const std::string& programLine) {
     char counts[64];
     std::snprintf(counts, sizeof counts, "%3zu%3zu  0  0%3d  0  0  0  0  0999 V2000", atoms.size(), bonds.size(),
                   chiral ? 1 : 0);
-    std::string text = title + "\n  test\n\n" + counts + "\n";
+    std::string text = title + "\n" + programLine + "\n\n" + counts + "\n";
     for (const atomLine_c& a : atoms)
         text += atomLine(a) + "\n";
     for (const bondLine_c& b : bonds)
