@@ -10,15 +10,15 @@
 #include "driver/entries.h"
 #include "driver/libraryLock.h"
 #include "host/hostCodes.h"
-#include "hostCallLog.h"
 #include "libraryCallWatch.h"
 #include "refhost/refAttributes.h"
 #include "refhost/refMolecule.h"
 #include "refhost/refStreams.h"
+#include "tests/support/hostCallLog.h"
 
 using libraryWatch_n::libraryCalls;
 using libraryWatch_n::libraryCalls_c;
-using readTest_n::hostCallLog_c;
+using testSupport_n::hostCallLog_c;
 using refhost::attributeCall_c;
 using refhost::refAttributes_c;
 using refhost::refMolecule_c;

@@ -10,11 +10,11 @@
 
 #include "driver/driverErrors.h"
 #include "handRecords.h"
-#include "hostCallLog.h"
 #include "read/firstReferenceOrder.h"
 #include "read/readErrors.h"
 #include "read/structureBuilder.h"
 #include "refhost/refMolecule.h"
+#include "tests/support/hostCallLog.h"
 
 using InChI_n::badBondType_c;
 using InChI_n::Read_n::badData;
@@ -22,7 +22,7 @@ using InChI_n::Read_n::buildStructure;
 using InChI_n::Read_n::inchiToHostStereo;
 using readTest_n::bondEntry_c;
 using readTest_n::handRecords_c;
-using readTest_n::hostCallLog_c;
+using testSupport_n::hostCallLog_c;
 using refhost::refAtom_c;
 using refhost::refBond_c;
 using refhost::refMolecule_c;

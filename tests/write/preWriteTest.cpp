@@ -14,6 +14,7 @@
 #include "host/tavrelException_c.h"
 #include "refhost/refAttributes.h"
 #include "refhost/refMolecule.h"
+#include "tests/support/hostCallLog.h"
 #include "tests/support/loadedModule.h"
 
 namespace {
@@ -22,17 +23,11 @@ using refhost::attributeCall_c;
 using refhost::hostCall_c;
 using refhost::refAttributes_c;
 using refhost::refMolecule_c;
+using testSupport_n::hostCallLog_c;
 using calls_t = std::vector<std::string>;
 
-std::string describe(const hostCall_c& call) {
-    std::string text = call.op;
-    if (call.object != refhost::noObject) text += "@" + std::to_string(call.object);
-    return text + "(" + std::to_string(call.arg0) + "," + std::to_string(call.arg1) + ")";
-}
-
-std::string logged(const char* op, int32_t arg0, int32_t arg1) {
-    return std::string(op) + "(" + std::to_string(arg0) + "," + std::to_string(arg1) + ")";
-}
+std::string describe(const hostCall_c& call) { return hostCallLog_c::line(call); }
+std::string logged(const char* op, int32_t arg0, int32_t arg1) { return hostCallLog_c::line(op, arg0, arg1); }
 
 const std::string open65 = logged("openGroup", attributeGroupFormat, 0);
 const std::string format = logged("setProperty", attributeKeyFormat, 1);
@@ -41,8 +36,8 @@ const std::string open10 = logged("openGroup", attributeGroupCoordinates, 0);
 const std::string known = logged("setValue", attributeKeyCoordinates, 1);
 const std::string flat = logged("setValue", attributeKeyThreeD, 0);
 const std::string threeD = logged("setValue", attributeKeyThreeD, 1);
-std::string atomAt(uint32_t i) { return "atomAt(" + std::to_string(i) + ",0)"; }
-std::string z(uint32_t i) { return "z3D@" + std::to_string(i) + "(0,0)"; }
+std::string atomAt(uint32_t i) { return hostCallLog_c::line("atomAt", i, 0); }
+std::string z(uint32_t i) { return hostCallLog_c::line("z3D", i, 0, 0); }
 
 uint32_t atomWithZ(refMolecule_c& molecule, double zValue, int32_t kind = kindAtom) {
     const uint32_t i = molecule.newAtom("C", kind);

@@ -1,6 +1,8 @@
 #pragma once
-// Host calls as text lines, for tests of the order in which the driver calls
-// the reference host: "op object arg0 arg1", coordinates as "op object value".
+// Host calls as text lines, the one form the tests log them in, for tests of
+// the order in which the driver calls the reference host: "op object arg0
+// arg1", coordinates as "op object value", and no object for the molecule,
+// the streams and the attribute set.
 
 #include <sstream>
 #include <string>
@@ -8,7 +10,7 @@
 
 #include "refhost/hostCall.h"
 
-namespace readTest_n {
+namespace testSupport_n {
 
 class hostCallLog_c {
 public:
@@ -23,6 +25,14 @@ public:
         for (const std::string& l : lines_)
             if (l.compare(0, op.size() + 1, op + " ") == 0 || l == op) ++n;
         return n;
+    }
+
+    // The line of a call without an object, and of a call on one.
+    static std::string line(const char* op, int64_t arg0, int64_t arg1) {
+        return line(refhost::hostCall_c{op, refhost::noObject, arg0, arg1, 0});
+    }
+    static std::string line(const char* op, uint32_t object, int64_t arg0, int64_t arg1) {
+        return line(refhost::hostCall_c{op, object, arg0, arg1, 0});
     }
 
     static std::string line(const refhost::hostCall_c& call) {
@@ -41,4 +51,4 @@ private:
     std::vector<std::string> lines_;
 };
 
-}  // namespace readTest_n
+}  // namespace testSupport_n
