@@ -3,11 +3,9 @@
 namespace converter_n {
 
 const char* const usageText =
-    R"(Usage:
-  tavr-inchi write [--options TEXT] [--key] [--tabbed] [--jobs N] [--shard K/N] [--module PATH] [FILE ...]
-  tavr-inchi read [--jobs N] [--shard K/N] [--module PATH] [FILE ...]
-  tavr-inchi --help
-  tavr-inchi --version
+    R"(Usage: tavr-inchi write [--options TEXT] [--key] [--tabbed] [--jobs N] [--shard K/N] [--module PATH] [FILE ...]
+  or:  tavr-inchi read [--jobs N] [--shard K/N] [--module PATH] [FILE ...]
+  or:  tavr-inchi --help | --version
 
 Converts MDL molfiles and SD files to InChI, and InChI text back to SD files,
 through the InChI driver module, which it loads and calls as a host does.
