@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "converter/inchiRecords.h"
-#include "converter/molfile.h"
+#include "converter/molfile/molfile.h"
 
 namespace converter_n {
 

@@ -15,3 +15,6 @@ set(TAVR_GENERATED_DIR "${CMAKE_BINARY_DIR}/generated")
 configure_file("${CMAKE_CURRENT_LIST_DIR}/toolVersion.h.in" "${TAVR_GENERATED_DIR}/packaging/toolVersion.h" @ONLY)
 configure_file("${CMAKE_CURRENT_LIST_DIR}/moduleLocation.h.in" "${TAVR_GENERATED_DIR}/packaging/moduleLocation.h" @ONLY)
 include_directories("${TAVR_GENERATED_DIR}")
+
+# The Dask runner beside the tool in the build tree too, where it finds it.
+configure_file("${CMAKE_SOURCE_DIR}/cluster/tavr-inchi-dask" "${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/tavr-inchi-dask" COPYONLY)
