@@ -24,14 +24,14 @@ struct plannedFile_c {
     uint64_t offset = 0;  // of its first byte in the run of all inputs
 };
 
-plannedFile_c planFile(const std::string& name, uint64_t shardCount) {
+plannedFile_c planFile(const std::string& name) {
     plannedFile_c file{name};
     struct stat status;
     if (stat(name.c_str(), &status) != 0 || S_ISDIR(status.st_mode))
         return file;
     if (!S_ISREG(status.st_mode))
         throw shardRefusal_c(name + ": not a regular file; --shard splits regular files only");
-    if (shardCount > 1 && isGzip(name))
+    if (isGzip(name))
         throw shardRefusal_c(name + ": a gzip file cannot be split into byte ranges; decompress it, or give --shard 0/1");
     file.readable = true;
     file.size = uint64_t(status.st_size);
@@ -48,10 +48,13 @@ std::vector<inputPart_c> shardInputs(const std::vector<std::string>& files, cons
                                      inputFormat_e format) {
     if (files.empty() || std::find(files.begin(), files.end(), "-") != files.end())
         throw shardRefusal_c("standard input cannot be split into shards; --shard needs the input files by name");
+    // One shard is the whole run, whatever the files hold.
+    if (shard.count() == 1)
+        return wholeInputs(files);
     std::vector<plannedFile_c> planned;
     uint64_t total = 0;
     for (const std::string& name : files) {
-        planned.push_back(planFile(name, shard.count()));
+        planned.push_back(planFile(name));
         planned.back().offset = total;
         total += planned.back().size;
     }

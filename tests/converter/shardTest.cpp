@@ -147,6 +147,9 @@ TEST(ShardTest, InputsThatCannotBeSplitAreRefused) {
         EXPECT_EQ(result.out, "") << r.said;
         EXPECT_NE(result.err.find(r.said), std::string::npos) << result.err;
     }
+    // One shard is the whole run: nothing to split.
+    const runResult_c whole = runTool({"write", "--shard", "0/1", gzip});
+    EXPECT_EQ(whole.err.find("split"), std::string::npos) << whole.err;
 }
 
 }  // namespace
