@@ -60,13 +60,15 @@ class DaskRunnerTest(unittest.TestCase):
         written = self.file("written.txt", run([TOOL, "write", sample("conf3d-sample.sdf")])[1])
         self.expect_one_run([], ["read", written])
 
-    def test_a_shard_that_fails_once_is_run_again(self):
-        env = dict(os.environ, TAVR_FLAKY_MARKER=os.path.join(self.dir, "failed-once"))
-        status, out, err = run([RUNNER] + CLUSTER + ["--shards", "3", "write", "--module", FLAKY_MODULE,
-                                                     sample("plain2d-sample.sdf")], env)
-        self.assertTrue(os.path.exists(env["TAVR_FLAKY_MARKER"]), "no shard failed")
-        self.assertEqual((status, err), (0, b""))
-        self.assertEqual(out, run([TOOL, "write", sample("plain2d-sample.sdf")])[1])
+    def test_a_shard_that_fails_once_or_loses_its_worker_is_run_again(self):
+        for how, extra in (("fails", {}), ("loses its worker", {"TAVR_FLAKY_PARENT": "1"})):
+            marker = os.path.join(self.dir, how)
+            env = dict(os.environ, TAVR_FLAKY_MARKER=marker, **extra)
+            status, out, err = run([RUNNER] + CLUSTER + ["--shards", "3", "write", "--module", FLAKY_MODULE,
+                                                         sample("plain2d-sample.sdf")], env)
+            self.assertTrue(os.path.exists(marker), "no shard " + how)
+            self.assertEqual((status, err), (0, b""), how)
+            self.assertEqual(out, run([TOOL, "write", sample("plain2d-sample.sdf")])[1], how)
 
     def test_a_shard_that_fails_twice_ends_the_run_with_two_naming_it(self):
         # The module ends every process at its fifth write; the shards of the

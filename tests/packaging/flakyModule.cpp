@@ -2,10 +2,12 @@
 // first write, once: the first process to get there creates the marker file
 // named by TAVR_FLAKY_MARKER and aborts; every later one finds the file and
 // converts as the driver does. It stands for a shard run that fails once and
-// succeeds when run again.
+// succeeds when run again. With TAVR_FLAKY_PARENT set, it takes its parent
+// process (a Dask worker) down with it: a shard whose worker is lost.
 
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -35,8 +37,11 @@ void failTheFirstTime() {
     if (!marker)
         return;
     int fd = open(marker, O_WRONLY | O_CREAT | O_EXCL, 0600);
-    if (fd >= 0)
-        std::abort();
+    if (fd < 0)
+        return;
+    if (std::getenv("TAVR_FLAKY_PARENT"))
+        kill(getppid(), SIGKILL);
+    std::abort();
 }
 
 }  // namespace
