@@ -66,6 +66,9 @@ struct sdRecord_c {
     bool overLimit = false;  // longer than the splitter's limit; text holds the start only
 };
 
+// Whether a line (without its line end) ends an SD record: it starts with "$$$$".
+bool isRecordEnd(std::string_view line);
+
 // Reads an SD file (or a single molfile, which is one record without "$$$$")
 // one record at a time, so memory follows the largest record, not the file.
 // Blank lines after the last "$$$$" make no record.
@@ -76,6 +79,9 @@ public:
     explicit sdSplitter_c(std::istream& in, size_t maxRecordBytes = defaultMaxRecordBytes);
     // The next record into record; false when the input holds no more records.
     bool next(sdRecord_c& record);
+    // Counts on from the start of a record inside a file: the records and
+    // lines of the file before it.
+    void startAfter(size_t records, size_t lines);
 
 private:
     bool takeWholeRecord(sdRecord_c& record);
