@@ -35,10 +35,11 @@ namespace {
 
 using testSupport_n::heapFreeAttributes_c;
 using testSupport_n::heapFreeOutStream_c;
+using testSupport_n::armedFailure_c;
+using testSupport_n::heap_e;
 using refhost::refMolecule_c;
 using strictHost_n::strictMolecule_c;
 
-enum class heap_e { coreLibrary, operatorNew };
 enum class host_e { reference, strict };
 
 void PrintTo(heap_e heap, std::ostream* out) { *out << (heap == heap_e::coreLibrary ? "TavrNewMemory" : "operator new"); }
@@ -70,32 +71,6 @@ private:
     host_e host_;
     refMolecule_c reference_;
     strictMolecule_c strict_;
-};
-
-// One armed failure: the k-th allocation from the chosen heap fails.
-class armedFailure_c {
-public:
-    armedFailure_c(heap_e heap, long k) : heap_(heap), k_(k), callsBefore_(TavrStandInAllocationCalls()) {
-        if (heap_ == heap_e::coreLibrary)
-            TavrStandInFailAllocationAt(k_);
-        else
-            testSupport_n::failHeapAllocationAt(k_);
-    }
-    // Disarms; true when the k-th allocation was reached (and so failed).
-    bool disarm() {
-        if (heap_ == heap_e::coreLibrary) {
-            TavrStandInFailAllocationAt(0);
-            return TavrStandInAllocationCalls() - callsBefore_ >= k_;
-        }
-        const bool reached = !testSupport_n::heapFailurePending();
-        testSupport_n::failHeapAllocationAt(0);
-        return reached;
-    }
-
-private:
-    heap_e heap_;
-    long k_;
-    long callsBefore_;
 };
 
 struct heapCounts_c {
@@ -191,6 +166,28 @@ const std::vector<hardening_n::sampleMolecule_c>& molecules() {
 // The sweeps stop long before this; reaching it means a call never completes.
 constexpr long sweepLimit = 200000;
 
+// Runs attempt(k) for k = 1, 2, ... until an attempt reaches no armed
+// failure. Every outcome must answer 0 or 1, keep no block and breach nothing;
+// check() holds it to the rest. Answers the k that ended the sweep.
+template <class Attempt, class Check>
+long sweep(Attempt attempt, Check check) {
+    long k = 1;
+    for (; k < sweepLimit; ++k) {
+        const auto outcome = attempt(k);
+        SCOPED_TRACE("allocation " + std::to_string(k));
+        EXPECT_TRUE(outcome.result == 0 || outcome.result == 1) << outcome.result;
+        EXPECT_EQ(outcome.blocksKept, 0);
+        EXPECT_EQ(outcome.breaches, 0) << strictHost_n::latestBreach();
+        check(outcome);
+        if (!outcome.failed) {
+            EXPECT_EQ(outcome.result, 1);
+            break;
+        }
+        if (::testing::Test::HasFailure()) break;
+    }
+    return k;
+}
+
 class allocationSweep : public ::testing::TestWithParam<std::tuple<size_t, heap_e, host_e>> {
 protected:
     void SetUp() override {
@@ -214,26 +211,16 @@ TEST_P(allocationSweep, write) {
     ASSERT_EQ(clean.result, 1);
     ASSERT_EQ(clean.blocksKept, 0);
     ASSERT_EQ(clean.breaches, 0) << strictHost_n::latestBreach();
-    long k = 1;
-    for (; k < sweepLimit; ++k) {
-        const writeOutcome_c outcome = writeOnce(molecule_, heap(), k);
-        SCOPED_TRACE("allocation " + std::to_string(k));
-        EXPECT_TRUE(outcome.result == 0 || outcome.result == 1) << outcome.result;
-        EXPECT_EQ(outcome.blocksKept, 0);
-        EXPECT_EQ(outcome.breaches, 0) << strictHost_n::latestBreach();
-        EXPECT_EQ(outcome.molecule, clean.molecule) << "a write changed the molecule";
-        if (outcome.result == 1) {
-            EXPECT_EQ(outcome.text, clean.text);
-        } else {
-            // Both texts are made before the first stream call.
-            EXPECT_EQ(outcome.streamCalls, 0);
-        }
-        if (!outcome.failed) {
-            EXPECT_EQ(outcome.result, 1);
-            break;
-        }
-        if (HasFailure()) break;
-    }
+    const long k = sweep([&](long nth) { return writeOnce(molecule_, heap(), nth); },
+                         [&](const writeOutcome_c& outcome) {
+                             EXPECT_EQ(outcome.molecule, clean.molecule) << "a write changed the molecule";
+                             if (outcome.result == 1) {
+                                 EXPECT_EQ(outcome.text, clean.text);
+                             } else {
+                                 // Both texts are made before the first stream call.
+                                 EXPECT_EQ(outcome.streamCalls, 0);
+                             }
+                         });
     ASSERT_LT(k, sweepLimit);
     report(k - 1);
 }
@@ -248,29 +235,19 @@ TEST_P(allocationSweep, read) {
     ASSERT_EQ(clean.breaches, 0) << strictHost_n::latestBreach();
     ASSERT_EQ(clean.attributes, "g" + std::to_string(attributeGroupCoordinates) + " v" +
                                   std::to_string(attributeKeyCoordinates) + "=1");
-    long k = 1;
-    for (; k < sweepLimit; ++k) {
-        const readOutcome_c outcome = readOnce(host(), written.text, heap(), k);
-        SCOPED_TRACE("allocation " + std::to_string(k));
-        EXPECT_TRUE(outcome.result == 0 || outcome.result == 1) << outcome.result;
-        EXPECT_EQ(outcome.blocksKept, 0);
-        EXPECT_EQ(outcome.breaches, 0) << strictHost_n::latestBreach();
-        if (outcome.result == 1) {
-            EXPECT_EQ(outcome.molecule, clean.molecule);
-            EXPECT_EQ(outcome.attributes, clean.attributes);
-        } else {
-            EXPECT_EQ(outcome.attributes, "") << "a failed read declared an attribute";
-            // What was built so far: the objects of the complete read, made in
-            // the same order, up to where the failure stopped it.
-            EXPECT_EQ(clean.shapes.compare(0, outcome.shapes.size(), outcome.shapes), 0)
-                << "built:\n" << outcome.shapes;
-        }
-        if (!outcome.failed) {
-            EXPECT_EQ(outcome.result, 1);
-            break;
-        }
-        if (HasFailure()) break;
-    }
+    const long k = sweep([&](long nth) { return readOnce(host(), written.text, heap(), nth); },
+                         [&](const readOutcome_c& outcome) {
+                             if (outcome.result == 1) {
+                                 EXPECT_EQ(outcome.molecule, clean.molecule);
+                                 EXPECT_EQ(outcome.attributes, clean.attributes);
+                             } else {
+                                 EXPECT_EQ(outcome.attributes, "") << "a failed read declared an attribute";
+                                 // What was built so far: the objects of the complete read,
+                                 // made in the same order, up to where the failure stopped it.
+                                 EXPECT_EQ(clean.shapes.compare(0, outcome.shapes.size(), outcome.shapes), 0)
+                                     << "built:\n" << outcome.shapes;
+                             }
+                         });
     ASSERT_LT(k, sweepLimit);
     report(k - 1);
 }

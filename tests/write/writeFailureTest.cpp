@@ -26,6 +26,8 @@ using refhost::refMolecule_c;
 using testSupport_n::liveHeapBlocks;
 
 using testSupport_n::heapFreeOutStream_c;
+using testSupport_n::armedFailure_c;
+using testSupport_n::heap_e;
 
 struct outcome_c {
     int result;
@@ -193,6 +195,28 @@ TEST(writeRefusal, successfulWriteChangesNothing) {
     EXPECT_EQ(molecule.objectCount(), objects);
 }
 
+// Fails every allocation of the heap that a write of the molecule makes, in
+// turn, until a write reaches none; each failure must answer 0 with the
+// stream untouched and every block given back. Answers the failures made.
+long sweepWrite(heap_e heap, refMolecule_c& molecule) {
+    long failures = 0;
+    for (long nth = 1; nth < 1000; ++nth) {
+        armedFailure_c armed(heap, nth);
+        const outcome_c outcome = write(molecule, "SUCF");
+        if (!armed.disarm()) {
+            EXPECT_EQ(outcome.result, 1);
+            return failures;
+        }
+        ++failures;
+        EXPECT_EQ(outcome.result, 0) << "allocation " << nth;
+        EXPECT_EQ(outcome.streamCalls, 0) << "allocation " << nth;
+        EXPECT_EQ(outcome.heapBlocksTaken, 0) << "allocation " << nth;
+        EXPECT_EQ(outcome.standInBlocksTaken, 0) << "allocation " << nth;
+    }
+    ADD_FAILURE() << "the write still allocates after 1000 failures";
+    return failures;
+}
+
 // Every operator new of the write fails in turn: each failure answers 0 with
 // the stream untouched and every block given back.
 TEST(heapFailure, everyAllocationOfTheWrite) {
@@ -200,51 +224,16 @@ TEST(heapFailure, everyAllocationOfTheWrite) {
     refMolecule_c molecule;
     writeTest_n::halogenatedMethane(1).build(molecule);
     molecule.newGroup(groupChiralFlag);
-    long failures = 0;
-    for (long nth = 1;; ++nth) {
-        testSupport_n::failHeapAllocationAt(nth);
-        const outcome_c outcome = write(molecule, "SUCF");
-        const bool failed = !testSupport_n::heapFailurePending();
-        testSupport_n::failHeapAllocationAt(0);
-        if (!failed) {
-            EXPECT_EQ(outcome.result, 1);
-            break;
-        }
-        ++failures;
-        EXPECT_EQ(outcome.result, 0) << "allocation " << nth;
-        EXPECT_EQ(outcome.streamCalls, 0) << "allocation " << nth;
-        EXPECT_EQ(outcome.heapBlocksTaken, 0) << "allocation " << nth;
-        EXPECT_EQ(outcome.standInBlocksTaken, 0) << "allocation " << nth;
-        ASSERT_LT(nth, 1000);
-    }
-    EXPECT_GT(failures, 5);
+    EXPECT_GT(sweepWrite(heap_e::operatorNew, molecule), 5);
 }
 
 // The same for the host allocator behind the sets.
 TEST(heapFailure, everyTavrNewMemoryOfTheWrite) {
     refMolecule_c molecule;
     baseMolecule(molecule);
-    long failures = 0;
-    for (long nth = 1;; ++nth) {
-        const long before = TavrStandInAllocationCalls();
-        TavrStandInFailAllocationAt(nth);
-        const outcome_c outcome = write(molecule, "SUCF");
-        const bool failed = TavrStandInAllocationCalls() - before >= nth;
-        TavrStandInFailAllocationAt(0);
-        if (!failed) {
-            EXPECT_EQ(outcome.result, 1);
-            break;
-        }
-        ++failures;
-        EXPECT_EQ(outcome.result, 0) << "allocation " << nth;
-        EXPECT_EQ(outcome.streamCalls, 0) << "allocation " << nth;
-        EXPECT_EQ(outcome.standInBlocksTaken, 0) << "allocation " << nth;
-        EXPECT_EQ(outcome.heapBlocksTaken, 0) << "allocation " << nth;
-        ASSERT_LT(nth, 1000);
-    }
     // The atom set and the scratch sets of the table each take a block once
     // (the scratch sets are refilled in place), and the sweep must reach them.
-    EXPECT_GE(failures, 5);
+    EXPECT_GE(sweepWrite(heap_e::coreLibrary, molecule), 5);
 }
 
 // Counts the 16-bit num_atoms cannot hold are refused before any atom is
