@@ -23,6 +23,7 @@
 #include "refhost/refMolecule.h"
 #include "refhost/refStreams.h"
 #include "tests/support/loadedModule.h"
+#include "tests/support/serialisedCalls.h"
 #include "sampleMolecules.h"
 #include "strictCopy.h"
 #include "strictMolecule.h"
@@ -185,9 +186,7 @@ TEST_P(concurrencyStress, eightThreadsOfMixedCallsMatchOneThread) {
         }
     }
 
-    libraryWatch_n::resetLibraryCalls();
-    refhost::resetLockHeldDuringHostCall();
-    TavrStandInLockStatsReset();
+    testSupport_n::resetSerialisation();
     const long blocksBefore = TavrStandInLiveBlocks();
     const long breachesBefore = strictHost_n::contractBreaches();
     std::atomic<int> mismatches{0};
@@ -211,16 +210,7 @@ TEST_P(concurrencyStress, eightThreadsOfMixedCallsMatchOneThread) {
     for (std::thread& thread : threads) thread.join();
 
     EXPECT_EQ(mismatches.load(), 0);
-    const libraryWatch_n::libraryCalls_c stats = libraryWatch_n::libraryCalls();
-    EXPECT_EQ(stats.identifiers + stats.parses, conversions);
-    EXPECT_EQ(stats.mostConversionsAtOnce, 1) << "two conversion calls overlapped";
-    EXPECT_EQ(stats.conversionsUnlocked, 0);
-    EXPECT_EQ(refhost::lockHeldDuringHostCall(), 0u);
-    TavrStandInLockStats lock{};
-    TavrStandInLockStatsGet(&lock);
-    EXPECT_EQ(lock.locks, conversions);
-    EXPECT_EQ(lock.unlocks, conversions);
-    EXPECT_EQ(lock.misuse, 0);
+    const TavrStandInLockStats lock = testSupport_n::expectSerialised(conversions);
     EXPECT_EQ(TavrStandInLiveBlocks(), blocksBefore);
     EXPECT_EQ(strictHost_n::contractBreaches(), breachesBefore) << strictHost_n::latestBreach();
     RecordProperty("calls", threadCount * callsPerThread);

@@ -19,6 +19,7 @@
 #include "refhost/refMolecule.h"
 #include "refhost/refStreams.h"
 #include "tests/support/loadedModule.h"
+#include "tests/support/serialisedCalls.h"
 
 using libraryWatch_n::libraryCalls;
 using libraryWatch_n::libraryCalls_c;
@@ -47,12 +48,6 @@ trip_c readAndWrite(const loadedModule_c& module, const std::string& input) {
     return trip;
 }
 
-TavrStandInLockStats lockStats() {
-    TavrStandInLockStats stats{};
-    TavrStandInLockStatsGet(&stats);
-    return stats;
-}
-
 }  // namespace
 
 TEST(loadedModule, readsAndWritesOnFourThreadsNeverOverlapInTheLibrary) {
@@ -76,9 +71,7 @@ TEST(loadedModule, readsAndWritesOnFourThreadsNeverOverlapInTheLibrary) {
     ASSERT_EQ(libraryCalls().parses, static_cast<long>(inputs.size()))
         << "the module's parse does not reach the executable's";
 
-    libraryWatch_n::resetLibraryCalls();
-    refhost::resetLockHeldDuringHostCall();
-    TavrStandInLockStatsReset();
+    testSupport_n::resetSerialisation();
     constexpr int threads = 4;
     std::atomic<int> wrong{0};
     std::vector<std::thread> workers;
@@ -96,14 +89,7 @@ TEST(loadedModule, readsAndWritesOnFourThreadsNeverOverlapInTheLibrary) {
     const long conversions = 2 * threads * static_cast<long>(inputs.size());
     const libraryCalls_c calls = libraryCalls();
     EXPECT_EQ(wrong.load(), 0) << "a read or write on a busy module gave another result than alone";
-    EXPECT_EQ(calls.parses + calls.identifiers, conversions);
-    EXPECT_EQ(calls.mostConversionsAtOnce, 1);
-    EXPECT_EQ(calls.conversionsUnlocked, 0);
+    testSupport_n::expectSerialised(conversions);
     EXPECT_EQ(calls.inputFrees, calls.parses);
     EXPECT_EQ(calls.freesLocked, 0);
-    EXPECT_EQ(refhost::lockHeldDuringHostCall(), 0u);
-    const TavrStandInLockStats stats = lockStats();
-    EXPECT_EQ(stats.locks, conversions);
-    EXPECT_EQ(stats.unlocks, conversions);
-    EXPECT_EQ(stats.misuse, 0);
 }

@@ -13,6 +13,7 @@
 #include "corelib/standInControl.h"
 #include "libraryCallWatch.h"
 #include "tests/support/loadedModule.h"
+#include "tests/support/serialisedCalls.h"
 #include "refhost/refAttributes.h"
 #include "refhost/refMolecule.h"
 #include "refhost/refStreams.h"
@@ -22,6 +23,7 @@ namespace {
 
 using namespace writeTest_n;
 using namespace libraryWatch_n;
+using testSupport_n::expectSerialised;
 using testSupport_n::loadedModule_c;
 
 // A few structures, one of them large enough to keep the library busy.
@@ -57,24 +59,7 @@ protected:
             expected_.push_back(alone.text);
         }
         ASSERT_GT(libraryCalls().identifiers, 0) << "the module's GetINCHI does not reach the executable's";
-        resetLibraryCalls();
-        refhost::resetLockHeldDuringHostCall();
-        TavrStandInLockStatsReset();
-    }
-
-    // Every conversion call held the lock, none overlapped another, and no
-    // host operation or stream write ran under it.
-    void expectSerialised(long conversions) {
-        const libraryCalls_c stats = libraryCalls();
-        EXPECT_EQ(stats.identifiers + stats.parses, conversions);
-        EXPECT_EQ(stats.mostConversionsAtOnce, 1);
-        EXPECT_EQ(stats.conversionsUnlocked, 0);
-        EXPECT_EQ(refhost::lockHeldDuringHostCall(), 0u);
-        TavrStandInLockStats lock{};
-        TavrStandInLockStatsGet(&lock);
-        EXPECT_EQ(lock.locks, conversions);
-        EXPECT_EQ(lock.unlocks, conversions);
-        EXPECT_EQ(lock.misuse, 0);
+        testSupport_n::resetSerialisation();
     }
 
     loadedModule_c module_;
