@@ -16,6 +16,7 @@
 #include "corelib/standInControl.h"
 #include "driver/entries.h"
 #include "driver/libraryLock.h"
+#include "fuzz/driverFuzzing.h"
 #include "fuzz/fuzzChecks.h"
 #include "moleculeSnapshot.h"
 #include "refhost/refAttributes.h"
@@ -28,19 +29,8 @@
 
 using fuzz_n::demand;
 
-namespace {
-
-void breachAborts(const std::string& what) {
-    std::fprintf(stderr, "host contract broken: %s\n", what.c_str());
-    std::abort();
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    // The module's load step, so that the library calls run under the lock.
-    InChI_n::startModule();
-    strictHost_n::setBreachHandler(breachAborts);
+    fuzz_n::startDriverFuzzing();
     return 0;
 }
 

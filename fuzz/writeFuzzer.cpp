@@ -20,6 +20,7 @@
 #include "corelib/standInControl.h"
 #include "driver/entries.h"
 #include "driver/libraryLock.h"
+#include "fuzz/driverFuzzing.h"
 #include "fuzz/fuzzChecks.h"
 #include "fuzz/moleculeRecipe.h"
 #include "host/tavrelException_c.h"
@@ -113,16 +114,10 @@ outcome_c exercise(const hostSide_c& host, const fuzz_n::hostConduct_c& conduct)
     return outcome;
 }
 
-void breachAborts(const std::string& what) {
-    std::fprintf(stderr, "host contract broken: %s\n", what.c_str());
-    std::abort();
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    InChI_n::startModule();
-    strictHost_n::setBreachHandler(breachAborts);
+    fuzz_n::startDriverFuzzing();
     return 0;
 }
 

@@ -14,44 +14,48 @@ namespace {
 using refhost::refMolecule_c;
 using predicate_t = std::function<bool(refMolecule_c&)>;
 
+// Calls visit(text, molecule) for each record of a bundled sample file that
+// reads as a molecule, until visit answers false.
+template <class Visit>
+void forEachRecord(const std::string& file, Visit visit) {
+    std::ifstream in(std::string(TAVR_SAMPLES) + "/" + file);
+    molfile_n::sdSplitter_c splitter(in);
+    molfile_n::sdRecord_c record;
+    while (splitter.next(record)) {
+        refMolecule_c molecule;
+        try {
+            molfile_n::readMolfile(record, molecule);
+        } catch (const molfile_n::molfileError_c&) {
+            continue;
+        }
+        if (!visit(record.text, molecule)) return;
+    }
+}
+
 // The text of the first record of a bundled sample file that the predicate
 // accepts. The choice is made by content, so that reordering the samples does
 // not quietly take the interesting record away.
 std::string firstRecord(const std::string& file, const predicate_t& wanted) {
-    std::ifstream in(std::string(TAVR_SAMPLES) + "/" + file);
-    molfile_n::sdSplitter_c splitter(in);
-    molfile_n::sdRecord_c record;
-    while (splitter.next(record)) {
-        refMolecule_c molecule;
-        try {
-            molfile_n::readMolfile(record, molecule);
-        } catch (const molfile_n::molfileError_c&) {
-            continue;
-        }
-        if (wanted(molecule)) return record.text;
-    }
-    throw std::runtime_error("no record of " + file + " has what the test needs");
+    std::string found;
+    forEachRecord(file, [&](const std::string& text, refMolecule_c& molecule) {
+        if (wanted(molecule)) found = text;
+        return found.empty();
+    });
+    if (found.empty()) throw std::runtime_error("no record of " + file + " has what the test needs");
+    return found;
 }
 
 // The record of the file with the most atoms.
 std::string largestRecord(const std::string& file) {
-    std::ifstream in(std::string(TAVR_SAMPLES) + "/" + file);
-    molfile_n::sdSplitter_c splitter(in);
-    molfile_n::sdRecord_c record;
     std::string largest;
     size_t most = 0;
-    while (splitter.next(record)) {
-        refMolecule_c molecule;
-        try {
-            molfile_n::readMolfile(record, molecule);
-        } catch (const molfile_n::molfileError_c&) {
-            continue;
-        }
+    forEachRecord(file, [&](const std::string& text, refMolecule_c& molecule) {
         if (molecule.indicesOfKind(kindAtom).size() > most) {
             most = molecule.indicesOfKind(kindAtom).size();
-            largest = record.text;
+            largest = text;
         }
-    }
+        return true;
+    });
     if (largest.empty()) throw std::runtime_error(file + " holds no molecule");
     return largest;
 }
