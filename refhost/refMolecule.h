@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "host/hostCodes.h"
 #include "host/molecule_c.h"
 #include "refhost/chunkedStore.h"
 #include "refhost/hostCall.h"
@@ -131,7 +132,7 @@ private:
     static constexpr size_t shortSymbolRoom = 8;
 
     uint32_t index_;
-    int32_t kind_ = 0;
+    int32_t kind_ = atomKindElement;
     int32_t charge_ = 0;
     int32_t isotope_ = 0;
     int32_t valence_ = atom_c::valenceNotSet;

@@ -1,6 +1,6 @@
 #pragma once
 // The host molecule as the atom table of the InChI library's input record:
-// atoms of kinds 21, 51 and 45 numbered by ascending host index, one
+// atoms of the atomObjectKinds numbered by ascending host index, one
 // inchi_Atom each. Host indices never reach the library; neighbour lists hold
 // record indices.
 

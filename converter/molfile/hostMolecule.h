@@ -12,8 +12,8 @@ namespace molfile_n {
 
 // Adds the structure's atoms (in order), bonds and chiral flag to molecule.
 void buildHostMolecule(const molStructure_c& structure, refhost::refMolecule_c& molecule);
-// The molecule's atoms of kinds 21, 51 and 45 in ascending index order, the
-// bonds between them in index order, and the chiral flag (a type-12 group).
+// The molecule's atoms (atomObjectKinds) in ascending index order, the bonds
+// between them in index order, and the chiral flag (a groupChiralFlag group).
 molStructure_c structureOf(refhost::refMolecule_c& molecule);
 
 }  // namespace molfile_n

@@ -8,15 +8,15 @@
 //  - coordinates: place(x, y, z) at full precision (2D files have z = 0);
 //  - element: the symbol; D and T stay symbols of their own. Symbols that name
 //    no element (A, Q, *, L, LP, R#, atom lists, V3000 queries) keep their text
-//    and get kind() 1, which the driver refuses;
+//    and get kind() atomKindQuery, which the driver refuses;
 //  - charge: atom-block code 1..7 (code 4, a doublet radical, gives no charge);
 //    an "M  CHG" or "M  RAD" line anywhere in the block discards every
 //    atom-block charge and radical, as inchi_main reads them;
 //  - isotope: "M  ISO" gives the absolute mass; the atom-block mass difference d
 //    gives 10000 + d, the InChI library's shift from the element's average
 //    mass; an "M  ISO" line discards every atom-block mass difference;
-//  - radical: "M  RAD" (or atom-block charge code 4 as a doublet) sets count(16)
-//    and the multiplicity: 1 singlet -> 2 and 1, 2 doublet -> 1, 3 triplet -> 2 and 3;
+//  - radical: "M  RAD" (or atom-block charge code 4 as a doublet) gives the
+//    radical, as setHostRadical sets it (host/hostCodes.h);
 //  - valence field: 0 leaves the valence unset (the InChI library then adds
 //    hydrogens by its own rules); 1..14 sets it, raised to the atom's bond
 //    order sum when below it, and 15 (a valence of zero) sets the bond order
@@ -24,9 +24,9 @@
 //    hydrogen count, so both mean no hydrogens, never a negative count;
 //  - bonds: order = the MDL bond type (4 aromatic and 5..8 queries included, so
 //    that the driver refuses them); first bond atom = the bond's first end;
-//    single-bond stereo 1 -> wedge 1, 6 -> wedge 2, 4 -> wedge 3; double-bond
-//    stereo 3 -> doubleStereo 3;
-//  - chiral flag 1 on the counts line: a kind-24 group with type code 12.
+//    single-bond stereo 1 -> wedgeUp, 6 -> wedgeDown, 4 -> wedgeEither;
+//    double-bond stereo 3 -> doubleStereoEither;
+//  - chiral flag 1 on the counts line: a group of type groupChiralFlag.
 
 #include <cstddef>
 #include <cstdint>
@@ -114,9 +114,9 @@ constexpr size_t maxV2000Count = 999;
 
 // The molecule as a molfile: three header lines (the first is title), the
 // counts line, the blocks and "M  END\n"; no "$$$$". Atoms are the objects of
-// kinds 21, 51 and 45 in ascending index order; bonds in index order. The
-// mapping above runs backwards: wedges seen from a bond's second end (6, 7, 8,
-// 13) are written with the bond's atoms swapped, valence 0 as 15, an unset
+// the atomObjectKinds in ascending index order; bonds in index order. The
+// mapping above runs backwards: wedges seen from a bond's second end are
+// written with the bond's atoms swapped, valence 0 as 15, an unset
 // valence as an empty field. V2000 when atoms and bonds both fit
 // maxV2000Count and every coordinate and symbol fits its atom-block columns,
 // V3000 otherwise.

@@ -42,7 +42,6 @@ using strictHost_n::strictMolecule_c;
 
 enum class host_e { reference, strict };
 
-void PrintTo(heap_e heap, std::ostream* out) { *out << (heap == heap_e::coreLibrary ? "TavrNewMemory" : "operator new"); }
 void PrintTo(host_e host, std::ostream* out) { *out << (host == host_e::reference ? "reference host" : "strict host"); }
 
 // A molecule of either host, seen through the host interfaces, with the texts

@@ -4,6 +4,8 @@
 // count of blocks handed out and not yet given back, to show that the code
 // under test releases what it took on every path.
 
+#include <ostream>
+
 #include "corelib/standInControl.h"
 
 namespace testSupport_n {
@@ -21,6 +23,10 @@ bool heapReplacementActive();
 // The two heaps an allocation sweep fails in turn: the core library's
 // TavrNewMemory (behind the host's sets) and the global operator new.
 enum class heap_e { coreLibrary, operatorNew };
+
+inline void PrintTo(heap_e heap, std::ostream* out) {
+    *out << (heap == heap_e::coreLibrary ? "TavrNewMemory" : "operator new");
+}
 
 // One armed failure: the k-th allocation from the chosen heap fails.
 class armedFailure_c {
