@@ -10,6 +10,7 @@
 
 #include "driver/driverErrors.h"
 #include "handRecords.h"
+#include "host/hostCodes.h"
 #include "read/firstReferenceOrder.h"
 #include "read/readErrors.h"
 #include "read/structureBuilder.h"
@@ -28,6 +29,10 @@ using refhost::refBond_c;
 using refhost::refMolecule_c;
 
 namespace {
+
+std::string logLine(const char* op, uint32_t object, int64_t arg0, int64_t arg1) {
+    return hostCallLog_c::line(op, object, arg0, arg1);
+}
 
 std::vector<std::string> symbolsInHostOrder(refMolecule_c& molecule) {
     std::vector<std::string> symbols;
@@ -213,19 +218,22 @@ TEST(structureBuilder, callsTheHostInTheOrderOfTheRecord) {
         "addAtom " + owner + " -1", "atomAt 0 0",
         "setX 0 0.5", "setY 0 -2.25", "setZ 0 0",
         "addAtom " + owner + " -1", "atomAt 1 0",
-        "relatedSet 1 22 0", "relatedSet 0 22 0",
+        logLine("relatedSet", 1, kindBond, 0), logLine("relatedSet", 0, kindBond, 0),
         "index 0 0 0", "index 1 0 0",
         "addBond 0 1", "bondAt 2 0",
-        "setOrder 2 1 0", "setWedge 2 1 0", "setStereoFlag 2 2 0",
+        "setOrder 2 1 0", logLine("setWedge", 2, wedgeUp, 0),
+        logLine("setStereoFlag", 2, stereoFlagNotChiral, 0),
         "setSymbol 0 0 0", "setCharge 0 -1 0",
-        "setMultiplicity 0 3 0", "setCount 0 16 2",
+        "setMultiplicity 0 3 0", logLine("setCount", 0, countRadicalElectrons, 2),
         "atomicNumber 0 0 0", "setIsotopeMass 0 13 0",
-        "setCount 0 5 2", "setCount 0 8 3", "setCount 0 11 4", "setCount 0 2 1",
+        logLine("setCount", 0, countImplicit1H, 2), logLine("setCount", 0, countImplicit2H, 3),
+        logLine("setCount", 0, countImplicit3H, 4), logLine("setCount", 0, countImplicitH, 1),
         // Record 1: its atom is known, its bond entry finds the shared bond.
         "setX 1 0", "setY 1 0", "setZ 1 0",
-        "relatedSet 0 22 0", "relatedSet 1 22 0",
+        logLine("relatedSet", 0, kindBond, 0), logLine("relatedSet", 1, kindBond, 0),
         "setSymbol 1 0 0", "setCharge 1 0 0", "setIsotopeMass 1 0 0",
-        "setCount 1 5 0", "setCount 1 8 0", "setCount 1 11 0", "setCount 1 2 0",
+        logLine("setCount", 1, countImplicit1H, 0), logLine("setCount", 1, countImplicit2H, 0),
+        logLine("setCount", 1, countImplicit3H, 0), logLine("setCount", 1, countImplicitH, 0),
     };
     EXPECT_EQ(log.lines(), expected);
 }
@@ -307,9 +315,9 @@ TEST(structureBuilder, radicalsSetMultiplicityAndElectronCount) {
     };
     const radicalCase_c cases[] = {
         {INCHI_RADICAL_NONE, {}},
-        {INCHI_RADICAL_SINGLET, {"setMultiplicity 0 1 0", "setCount 0 16 2"}},
-        {INCHI_RADICAL_DOUBLET, {"setCount 0 16 1"}},
-        {INCHI_RADICAL_TRIPLET, {"setMultiplicity 0 3 0", "setCount 0 16 2"}},
+        {INCHI_RADICAL_SINGLET, {"setMultiplicity 0 1 0", logLine("setCount", 0, countRadicalElectrons, 2)}},
+        {INCHI_RADICAL_DOUBLET, {logLine("setCount", 0, countRadicalElectrons, 1)}},
+        {INCHI_RADICAL_TRIPLET, {"setMultiplicity 0 3 0", logLine("setCount", 0, countRadicalElectrons, 2)}},
         {4, {}},
         {-1, {}},
     };
