@@ -44,6 +44,21 @@ struct errorCase_c {
     const char* field;  // a part of the field's name
 };
 
+// The case's text is refused with an error that names its line and field,
+// the line also in the message.
+void expectError(const errorCase_c& c) {
+    refhost::refMolecule_c molecule;
+    try {
+        molfile_n::readMolfile(c.text, molecule);
+        ADD_FAILURE() << c.what << ": no error";
+    } catch (const molfile_n::molfileError_c& error) {
+        EXPECT_EQ(error.line(), c.line) << c.what << ": " << error.what();
+        EXPECT_NE(error.field().find(c.field), std::string::npos) << c.what << ": " << error.what();
+        EXPECT_NE(std::string(error.what()).find("line " + std::to_string(c.line)), std::string::npos)
+            << c.what << ": " << error.what();
+    }
+}
+
 TEST(MolfileErrorTest, EachFaultNamesItsLineAndField) {
     const std::string good = ethanol();
     const errorCase_c cases[] = {
@@ -82,18 +97,7 @@ TEST(MolfileErrorTest, EachFaultNamesItsLineAndField) {
         {"M  RAD code 4", replaceLine(good, 10, "M  RAD  1   1   4\nM  END"), 10, "M  RAD value"},
         {"binary bytes", binaryBytes(), 4, "counts line"},
     };
-    for (const errorCase_c& c : cases) {
-        refhost::refMolecule_c molecule;
-        try {
-            molfile_n::readMolfile(c.text, molecule);
-            ADD_FAILURE() << c.what << ": no error";
-        } catch (const molfile_n::molfileError_c& error) {
-            EXPECT_EQ(error.line(), c.line) << c.what << ": " << error.what();
-            EXPECT_NE(error.field().find(c.field), std::string::npos) << c.what << ": " << error.what();
-            EXPECT_NE(std::string(error.what()).find("line " + std::to_string(c.line)), std::string::npos)
-                << c.what << ": " << error.what();
-        }
-    }
+    for (const errorCase_c& c : cases) expectError(c);
 }
 
 TEST(MolfileErrorTest, LineNumbersCountFromTheRecordsPlaceInTheFile) {
@@ -139,16 +143,7 @@ TEST(MolfileErrorTest, V3000Faults) {
          head + "M  V30 COUNTS 2 0 0 0 0\nM  V30 BEGIN ATOM\nM  V30 1 C 0 0 0 0\nM  V30 1 O 0 0 0 0\n", 9,
          "atom index"},
     };
-    for (const errorCase_c& c : cases) {
-        refhost::refMolecule_c molecule;
-        try {
-            molfile_n::readMolfile(c.text, molecule);
-            ADD_FAILURE() << c.what << ": no error";
-        } catch (const molfile_n::molfileError_c& error) {
-            EXPECT_EQ(error.line(), c.line) << c.what << ": " << error.what();
-            EXPECT_NE(error.field().find(c.field), std::string::npos) << c.what << ": " << error.what();
-        }
-    }
+    for (const errorCase_c& c : cases) expectError(c);
 }
 
 }  // namespace
