@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "converter/molfile/molfile.h"
+#include "host/hostCodes.h"
 #include "host/molecule_c.h"
 #include "molfileText.h"
 #include "refhost/refMolecule.h"
@@ -191,7 +192,7 @@ TEST(MolfileReaderTest, WedgesStartAtTheBondsFirstAtom) {
 }
 
 TEST(MolfileReaderTest, ChiralFlagIsAGroupOfTypeTwelve) {
-    EXPECT_EQ(readMolecule_c(v2000({{"C"}}, {}, {}, true)).groupCodes(), std::vector<int32_t>{12});
+    EXPECT_EQ(readMolecule_c(v2000({{"C"}}, {}, {}, true)).groupCodes(), std::vector<int32_t>{groupChiralFlag});
     EXPECT_TRUE(readMolecule_c(v2000({{"C"}}, {}, {}, false)).groupCodes().empty());
 }
 

@@ -10,6 +10,7 @@
 
 #include "driver/entries.h"
 #include "driver/inchiLibrary.h"
+#include "host/hostCodes.h"
 #include "libraryCallWatch.h"
 #include "inchiMain.h"
 #include "refhost/refMolecule.h"
@@ -97,16 +98,19 @@ TEST_P(wedgeTest, stereocentreLikeReference) {
     const testStructure_c structure = halogenatedMethane(GetParam());
     expectLikeReference(structure, "", {});
     // Up and down define the centre; 'either' leaves it undefined, and omitted.
-    const bool either = GetParam() == 3 || GetParam() == 8;
+    const bool either = readWedge(GetParam()).direction == wedgeDirection_e::either;
     EXPECT_EQ(writeThroughDriver(structure, "").text.find("/t1") != std::string::npos, !either);
 }
 
-INSTANTIATE_TEST_SUITE_P(codes, wedgeTest, ::testing::Values(1, 2, 3, 6, 7, 8, 12, 13));
+INSTANTIATE_TEST_SUITE_P(codes, wedgeTest,
+                         ::testing::Values(wedgeUp, wedgeDown, wedgeEither, wedgeUpFromSecondEnd, wedgeDownFromSecondEnd,
+                                           wedgeEitherFromSecondEnd, wedgeUpToo, wedgeUpFromSecondEndToo));
 
 TEST_F(libraryTest, wedgeSeenFromEitherEndGivesOneIdentifier) {
-    EXPECT_EQ(writeThroughDriver(halogenatedMethane(1), "").text, writeThroughDriver(halogenatedMethane(6), "").text);
-    EXPECT_EQ(writeThroughDriver(halogenatedMethane(2), "").text, writeThroughDriver(halogenatedMethane(7), "").text);
-    EXPECT_NE(writeThroughDriver(halogenatedMethane(1), "").text, writeThroughDriver(halogenatedMethane(2), "").text);
+    const auto written = [](int32_t wedge) { return writeThroughDriver(halogenatedMethane(wedge), "").text; };
+    EXPECT_EQ(written(wedgeUp), written(wedgeUpFromSecondEnd));
+    EXPECT_EQ(written(wedgeDown), written(wedgeDownFromSecondEnd));
+    EXPECT_NE(written(wedgeUp), written(wedgeDown));
 }
 
 testStructure_c transButene(int32_t doubleStereo) {
