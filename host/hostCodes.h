@@ -32,12 +32,12 @@ constexpr bool isWritableAtomKind(int32_t kind) { return kind == atomKindElement
 
 // Count codes of atom_c::count and atom_c::setCount.
 enum : int32_t {
-    countImplicitH = 2,
-    countImplicit1H = 5,
-    countImplicit2H = 8,
-    countImplicit3H = 11,
-    countRadicalElectrons = 16,
-    countTavrelH = 27,
+    countImplicitH = 2,          // implicit hydrogens of no particular isotope
+    countImplicit1H = 5,         // implicit protium
+    countImplicit2H = 8,         // implicit deuterium
+    countImplicit3H = 11,        // implicit tritium
+    countRadicalElectrons = 16,  // see hostRadical_c
+    countTavrelH = 27,           // the host's own hydrogen count, for AddTavrelH
 };
 
 // Radicals as the InChI library and MDL molfiles number them.
@@ -92,14 +92,9 @@ void setHostRadical(Atom& atom, int32_t radical) {
 // The host also gives 12 and 13, which read like 1 and 6. 0: no wedge.
 enum : int32_t {
     wedgeNone = 0,
-    wedgeUp = 1,
-    wedgeDown = 2,
-    wedgeEither = 3,
-    wedgeUpFromSecondEnd = 6,
-    wedgeDownFromSecondEnd = 7,
-    wedgeEitherFromSecondEnd = 8,
-    wedgeUpToo = 12,
-    wedgeUpFromSecondEndToo = 13,
+    wedgeUp = 1, wedgeDown = 2, wedgeEither = 3,
+    wedgeUpFromSecondEnd = 6, wedgeDownFromSecondEnd = 7, wedgeEitherFromSecondEnd = 8,
+    wedgeUpToo = 12, wedgeUpFromSecondEndToo = 13,
 };
 
 enum class wedgeDirection_e : int8_t { none, up, down, either, unknown };
@@ -162,8 +157,8 @@ constexpr bool keepsChiralFlag(int32_t typeCode) {
 // that the structure has coordinates, and whether they are 3D.
 enum : int32_t {
     attributeGroupFormat = 0x65,
-    attributeKeyFormat = 0x6501,
+    attributeKeyFormat = 0x6501,  // 1: this format
     attributeGroupCoordinates = 10,
-    attributeKeyCoordinates = 0x0A01,
-    attributeKeyThreeD = 0x0A02,
+    attributeKeyCoordinates = 0x0A01,  // 1: the structure has coordinates
+    attributeKeyThreeD = 0x0A02,       // whether they are 3D
 };
