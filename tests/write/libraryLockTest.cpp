@@ -62,25 +62,26 @@ protected:
         testSupport_n::resetSerialisation();
     }
 
+    // The rounds of writer thread t; each result not the one written alone
+    // counts as wrong.
+    void writeRounds(int t, std::atomic<int>& wrong) const {
+        for (int i = 0; i < rounds; ++i) {
+            const size_t which = (t + i) % structures_.size();
+            const writeResult_c written = writeWith(module_.write(), structures_[which]);
+            if (written.result != 1 || written.text != expected_[which]) ++wrong;
+        }
+    }
+
+    static constexpr int rounds = 40;
     loadedModule_c module_;
     const std::vector<testStructure_c> structures_ = structures();
     std::vector<std::string> expected_;
 };
 
-constexpr int rounds = 40;
-
 TEST_F(libraryLock, fourWritersAtOnce) {
     std::atomic<int> wrong{0};
     std::vector<std::thread> writers;
-    for (int t = 0; t < 4; ++t) {
-        writers.emplace_back([&, t] {
-            for (int i = 0; i < rounds; ++i) {
-                const size_t which = (t + i) % structures_.size();
-                const writeResult_c written = writeWith(module_.write(), structures_[which]);
-                if (written.result != 1 || written.text != expected_[which]) ++wrong;
-            }
-        });
-    }
+    for (int t = 0; t < 4; ++t) writers.emplace_back([&, t] { writeRounds(t, wrong); });
     for (std::thread& w : writers) w.join();
     EXPECT_EQ(wrong, 0);
     expectSerialised(4 * rounds);
@@ -91,13 +92,7 @@ TEST_F(libraryLock, readersAndWritersAtOnce) {
     std::atomic<int> wrong{0};
     std::vector<std::thread> threads;
     for (int t = 0; t < 2; ++t) {
-        threads.emplace_back([&, t] {
-            for (int i = 0; i < rounds; ++i) {
-                const size_t which = (t + i) % structures_.size();
-                const writeResult_c written = writeWith(module_.write(), structures_[which]);
-                if (written.result != 1 || written.text != expected_[which]) ++wrong;
-            }
-        });
+        threads.emplace_back([&, t] { writeRounds(t, wrong); });
         threads.emplace_back([&, t] {
             for (int i = 0; i < rounds; ++i) {
                 refhost::refMolecule_c molecule;
