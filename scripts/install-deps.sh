@@ -7,6 +7,7 @@ packages=(
   build-essential cmake pkg-config
   clang libclang-rt-14-dev
   libinchi-dev libinchi-bin
+  zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   valgrind python3
   locales

@@ -185,7 +185,8 @@ TEST(ToolUsageTest, StructuresBeyondV2000) {
               std::string::npos)
         << written.err;
 
-    runResult_c read = runTool({"read", dir.file("large.txt", written.out)});
+    // The failed record's place would come back as a record without atoms.
+    runResult_c read = runTool({"read", dir.file("large.txt", out[0] + "\n" + out[1] + "\n")});
     EXPECT_EQ(read.exitCode, 0) << read.err;
     EXPECT_NE(read.out.find("M  V30 COUNTS 1010 1009 0 0 0"), std::string::npos);
     out = lines(runTool({"write", dir.file("back.sdf", read.out)}).out);
