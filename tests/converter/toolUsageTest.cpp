@@ -17,7 +17,8 @@ TEST(ToolUsageTest, HelpTellsEveryOptionAndTheExitCodes) {
     runResult_c help = runTool({"--help"});
     EXPECT_EQ(help.exitCode, 0);
     for (const char* word : {"write", "read", "--options", "--key", "--tabbed", "--module", "AUXNONE", "standard input",
-                             "V3000", "Exit status: 0", "1 when", "2 on", "1023", "20"})
+                             "V3000", "Exit status: 0", "1 when", "2 on", "1023", "20", "--id-field", "--failed",
+                             "--timeout", "gzip", "--jobs 1", "crash"})
         EXPECT_NE(help.out.find(word), std::string::npos) << word;
     EXPECT_EQ(runTool({"write", "--help"}).out, help.out);
 }
