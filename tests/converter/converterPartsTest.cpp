@@ -140,7 +140,7 @@ TEST(SdDataFieldTest, TheFirstLineOfTheNamedFieldAfterTheMolfile) {
         {molfile + "> <NAME>\naspirin\n\n> <ID>\nB7\n\n", "ID", "B7"},
         {molfile + "> <ID2>\nwrong\n\n", "ID", ""},
         {molfile + "> <ID>\n", "ID", ""},
-        {"> <ID>\nbefore the molfile\nM  END\n", "ID", ""},
+        {"title\n> <ID>\nbefore the molfile\nM  END\n", "ID", ""},
         {molfile, "ID", ""},
         {molfile + "> <ID>\n\n", "ID", ""},
     };
