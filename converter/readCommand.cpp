@@ -4,7 +4,7 @@
 #include "converter/commands.h"
 #include "converter/driverModule.h"
 #include "converter/inchiRecords.h"
-#include "converter/molfile.h"
+#include "converter/molfile/molfile.h"
 #include "converter/recordCodec.h"
 #include "host/molecule_c.h"
 #include "refhost/refAttributes.h"

@@ -13,7 +13,7 @@
 #include "converter/messages.h"
 #include "converter/optionWords.h"
 #include "converter/progress.h"
-#include "converter/sdDataField.h"
+#include "converter/molfile/sdDataField.h"
 #include "inchiMain.h"
 
 using namespace converter_n;

@@ -1,4 +1,4 @@
-#include "converter/sdDataField.h"
+#include "converter/molfile/sdDataField.h"
 
 namespace molfile_n {
 
