@@ -6,9 +6,8 @@
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <poll.h>
-#include <unistd.h>
-
 #include <time.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -130,6 +129,7 @@ workerPool_c::workerPool_c(unsigned workers, work_t work, double timeLimit)
         start(workers);
     } catch (...) {
         stop();
+        munmap(shared_, sharedBytes_);
         throw;
     }
 }
@@ -405,6 +405,7 @@ void workerPool_c::receive(worker_c& worker) {
         throw workerPoolError_c(error.what());
     }
     worker.batch.clear();
+    deathsOutsideWork_ = 0;
 }
 
 // The done of every answered request that no unanswered one precedes.

@@ -77,14 +77,18 @@ TEST(BatchTest, FailedRecordsAreSavedAsTheyStoodAndConvertAgain) {
     // of records that failed when written.
     const runResult_c written = runTool({"write", input});
     const std::string broken = "InChI=1S/CH4/h1H4\nAuxInfo=1/0/N:1/rA:xx\n";
-    const std::string records = dir.file("records.txt", written.out + broken);
+    const std::string refused = "t\tInChI=1S/CH4/h1H4\tAuxInfo=1/1/N:1/rA:1C/rB:/rC:abc;\n";
+    const std::string records = dir.file("records.txt", written.out + broken + refused);
     const runResult_c read = runTool({"read", "--failed", failedPath, records});
     EXPECT_EQ(read.exitCode, 1);
-    EXPECT_EQ(lines(read.err).size(), 3u) << read.err;
-    EXPECT_EQ(readFile(failedPath), "\n\n\n\n" + broken);
+    EXPECT_EQ(lines(read.err).size(), 4u) << read.err;
+    EXPECT_NE(read.err.find("records.txt: record 6 \"t\": the driver could not read the AuxInfo on line 11"),
+              std::string::npos)
+        << read.err;
+    EXPECT_EQ(readFile(failedPath), "\n\n\n\n" + broken + refused);
     const runResult_c readAgain = runTool({"read", failedPath});
-    EXPECT_EQ(count(readAgain.out, "$$$$\n"), 3u);
-    EXPECT_EQ(lines(readAgain.err).size(), 3u) << readAgain.err;
+    EXPECT_EQ(count(readAgain.out, "$$$$\n"), 4u);
+    EXPECT_EQ(lines(readAgain.err).size(), 4u) << readAgain.err;
 
     const runResult_c cannot = runTool({"write", "--failed", dir.path() + "/no/such/dir/failed.sdf", input});
     EXPECT_EQ(cannot.exitCode, 2);
