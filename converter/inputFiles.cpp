@@ -34,6 +34,19 @@ std::unique_ptr<inputBuffer_c> openInput(const std::string& name) {
     return std::make_unique<inputBuffer_c>(fd, true);
 }
 
+bool isAnInput(const std::string& path, const std::vector<std::string>& files) {
+    struct stat target;
+    if (stat(path.c_str(), &target) != 0)
+        return false;
+    for (const std::string& name : inputNames(files)) {
+        struct stat status;
+        const int found = name == "-" ? fstat(STDIN_FILENO, &status) : stat(name.c_str(), &status);
+        if (found == 0 && status.st_dev == target.st_dev && status.st_ino == target.st_ino)
+            return true;
+    }
+    return false;
+}
+
 uint64_t inputBytes(const std::vector<std::string>& files) {
     uint64_t total = 0;
     for (const std::string& name : inputNames(files)) {

@@ -20,6 +20,9 @@ extern const char* const standardInputName;
 // the reason when it cannot be opened.
 std::unique_ptr<inputBuffer_c> openInput(const std::string& name);
 
+// Whether path is one of the inputs (the same file under any name).
+bool isAnInput(const std::string& path, const std::vector<std::string>& files);
+
 // The bytes the inputs hold together, when every one is a regular file; else 0.
 uint64_t inputBytes(const std::vector<std::string>& files);
 

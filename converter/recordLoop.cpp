@@ -42,6 +42,11 @@ recordOutcome_c convertRecord(const recordCommand_c& command, const std::string&
 
 int runCommand(const recordCommand_c& command, const std::vector<std::string>& files, std::ostream& out,
                const runSettings_c& settings) {
+    // Creating the file of failed records empties it: it must not be an input.
+    if (!settings.failedPath.empty() && isAnInput(settings.failedPath, files)) {
+        tell("--failed " + settings.failedPath + " is an input; give another file");
+        return exitUsageOrIo;
+    }
     progress_c progress(stderr, inputBytes(files));
     std::unique_ptr<recordSink_c> sink;
     try {

@@ -96,6 +96,12 @@ TEST(BatchTest, FailedRecordsAreSavedAsTheyStoodAndConvertAgain) {
               std::string::npos)
         << cannot.err;
     EXPECT_EQ(cannot.out, "");
+
+    const std::string before = readFile(input);
+    const runResult_c itself = runTool({"write", "--failed", input, input});
+    EXPECT_EQ(itself.exitCode, 2);
+    EXPECT_NE(itself.err.find("is an input"), std::string::npos) << itself.err;
+    EXPECT_EQ(readFile(input), before) << "the input is left as it was";
 }
 
 // write's output, failed records and all, read back: one SD record for each
