@@ -8,7 +8,7 @@ void convertInWorkers(const recordCommand_c& command, std::istream& in, const in
                       workerPool_c& pool, recordSink_c& sink) {
     command.split(in, [&](recordJob_c& job) {
         sink.setBytesRead(buffer.bytesRead());
-        pool.submit(std::move(job.request), [&command, &sink, number = job.number, label = job.label](
+        pool.submit(std::move(job.request), [&command, &sink, number = job.number, label = std::move(job.label)](
                                                 const std::string& request, const std::string& reply,
                                                 const std::string& lost) {
             sink.put(number, label, request,

@@ -63,7 +63,8 @@ int runCommand(const recordCommand_c& command, const std::vector<std::string>& f
         std::unique_ptr<workerPool_c> pool;
         if (settings.jobs > 1 || settings.timeLimit > 0)
             pool = std::make_unique<workerPool_c>(
-                settings.jobs, [&](const std::string& request) { return encodeOutcome(convertRecord(command, request)); },
+                settings.jobs,
+                [&](const std::string& request) { return encodeOutcome(convertRecord(command, request)); },
                 settings.timeLimit);
         inputsRead = forEachInput(
             files,

@@ -118,7 +118,8 @@ private:
         refhost::memoryOutStream_c stream;
         if (driver_.write()(&molecule, &stream, settings_.options.c_str(), nullptr) != 1) {
             std::string reason = refusalReason(molecule);
-            return failed(record, "the driver refused the structure" + (reason.empty() ? std::string() : ": " + reason));
+            return failed(record,
+                          "the driver refused the structure" + (reason.empty() ? std::string() : ": " + reason));
         }
         driverText_c text = splitDriverText(stream.text());
         std::string key;

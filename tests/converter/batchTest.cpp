@@ -109,7 +109,8 @@ TEST(BatchTest, FailedRecordsAreSavedAsTheyStoodAndConvertAgain) {
 // where the output kept one.
 TEST(BatchTest, ReadGivesBackARecordForEveryRecordWritten) {
     scratchDir_c dir;
-    const std::string input = dir.file("mixed.sdf", bad("one") + good("two") + bad("three") + bad("four") + good("five"));
+    const std::string input =
+        dir.file("mixed.sdf", bad("one") + good("two") + bad("three") + bad("four") + good("five"));
     const struct {
         std::vector<std::string> options;
         bool titled;
@@ -124,7 +125,8 @@ TEST(BatchTest, ReadGivesBackARecordForEveryRecordWritten) {
         SCOPED_TRACE(written.out);
         EXPECT_EQ(read.exitCode, 1);
         EXPECT_EQ(count(read.out, "$$$$\n"), 5u) << read.out;
-        EXPECT_EQ(count(read.out, "  0  0  0  0  0  0  0  0  0  0999 V2000\n"), 3u) << "the failed records, without atoms";
+        EXPECT_EQ(count(read.out, "  0  0  0  0  0  0  0  0  0  0999 V2000\n"), 3u)
+            << "the failed records, without atoms";
         EXPECT_EQ(lines(read.err).size(), 3u) << read.err;
         EXPECT_NE(read.err.find("written.txt: record 3 "), std::string::npos) << read.err;
         EXPECT_NE(read.err.find("holds no InChI"), std::string::npos) << read.err;

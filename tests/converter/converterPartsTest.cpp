@@ -39,7 +39,8 @@ TEST(OptionWordsTest, WordsLoseTheirPrefixAndTextsAreJoined) {
 // The library is asked; the driver's own words are never told of.
 TEST(OptionWordsTest, OnlyWordsTheLibraryDoesNotRecogniseAreTold) {
     EXPECT_EQ(unrecognisedWords("SNon FixedH RecMet SRel KET 15T W60 Key"), std::vector<std::string>{});
-    EXPECT_EQ(unrecognisedWords("SUCF ChiralFlagOn chiralflagoff AddTavrelH AUXNONE NEWPS"), std::vector<std::string>{});
+    EXPECT_EQ(unrecognisedWords("SUCF ChiralFlagOn chiralflagoff AddTavrelH AUXNONE NEWPS"),
+              std::vector<std::string>{});
     EXPECT_EQ(unrecognisedWords("BOGUS SNon bogus Frob BOGUS"), (std::vector<std::string>{"BOGUS", "Frob"}));
 }
 
@@ -182,12 +183,16 @@ TEST(InchiRecordsTest, EveryRecordOfWritesOutputKeepsItsPlace) {
         std::vector<keptRecord_c> expected;
     } cases[] = {
         {"plain", a + "\n\n" + a, {{"", true, 1}, {"", false, 3}, {"", true, 5}}},
-        {"failures first and last", "\n\n\n\n" + a + "\n\n", {{"", false, 1}, {"", false, 3}, {"", true, 5}, {"", false, 7}}},
+        {"failures first and last",
+         "\n\n\n\n" + a + "\n\n",
+         {{"", false, 1}, {"", false, 3}, {"", true, 5}, {"", false, 7}}},
         {"with keys", a + k + "\n\n\n" + a + k, {{"", true, 1}, {"", false, 4}, {"", true, 7}}},
         {"a single blank line", a + "\n" + a, {{"", true, 1}, {"", true, 4}}},
-        {"tabbed", "t1\tInChI=1S/A\tAuxInfo=1/A\nt2\t\n\t\nt4\tInChI=1S/B\tAuxInfo=1/B\n",
+        {"tabbed",
+         "t1\tInChI=1S/A\tAuxInfo=1/A\nt2\t\n\t\nt4\tInChI=1S/B\tAuxInfo=1/B\n",
          {{"t1", true, 1}, {"t2", false, 2}, {"", false, 3}, {"t4", true, 4}}},
-        {"inchi_main", "Structure: 1\n" + a + k + "Structure: 2\n" + a,
+        {"inchi_main",
+         "Structure: 1\n" + a + k + "Structure: 2\n" + a,
          {{"Structure: 1", true, 2}, {"Structure: 2", true, 6}}},
     };
     for (const auto& c : cases) {

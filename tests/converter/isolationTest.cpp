@@ -76,11 +76,11 @@ TEST(IsolationTest, AFaultyRecordFailsAloneForEveryJobCount) {
 // ends the run, as --help says.
 TEST(IsolationTest, InProcessAnExceptionFailsItsRecordAndACrashEndsTheRun) {
     scratchDir_c dir;
-    const runResult_c thrown = runTool(
-        {"write", "--module", TAVR_FAULTY_MODULE, "--jobs", "1", dir.file("am.sdf", recordText(1) + recordText(12) + recordText(2))});
+    const runResult_c thrown = runTool({"write", "--module", TAVR_FAULTY_MODULE, "--jobs", "1",
+                                        dir.file("am.sdf", recordText(1) + recordText(12) + recordText(2))});
     EXPECT_EQ(thrown.exitCode, 1);
-    EXPECT_EQ(lines(thrown.out), (std::vector<std::string>{"InChI=1S/fake", "AuxInfo=1/fake", "", "", "InChI=1S/fake",
-                                                           "AuxInfo=1/fake"}));
+    EXPECT_EQ(lines(thrown.out),
+              (std::vector<std::string>{"InChI=1S/fake", "AuxInfo=1/fake", "", "", "InChI=1S/fake", "AuxInfo=1/fake"}));
     EXPECT_NE(thrown.err.find("am.sdf: record 2 \"r12\": the conversion failed: americium"), std::string::npos)
         << thrown.err;
 

@@ -206,7 +206,8 @@ TEST(ToolUsageTest, ReadTakesInchiMainOutput) {
     EXPECT_EQ(read.exitCode, 0) << read.err;
     std::vector<std::string> sd = lines(read.out);
     EXPECT_EQ(sd[0], "Structure: 1");
-    std::vector<std::string> again = lines(runTool({"write", "--options", "AUXNONE", dir.file("back.sdf", read.out)}).out);
+    std::vector<std::string> again =
+        lines(runTool({"write", "--options", "AUXNONE", dir.file("back.sdf", read.out)}).out);
     std::vector<referenceRecord_c> reference = runInchiMain(sample, {});
     ASSERT_EQ(again.size(), reference.size());
     for (size_t i = 0; i < again.size(); ++i)
