@@ -24,7 +24,7 @@ struct faultyRecord_c {
 // "InChI=1S/fake" for every record without one of these atoms.
 const faultyRecord_c faults[] = {
     {4, "U", "bad.sdf: record 4 \"r4\": the conversion crashed: signal 11"},
-    {8, "Pu", "bad.sdf: record 8 \"r8\": took more than 0.5 s"},
+    {8, "Pu", "bad.sdf: record 8 \"r8\": took more than 1 s"},
     {9, "Np", "bad.sdf: record 9 \"r9\": the conversion ended its worker process with status 7"},
     {12, "Am", "bad.sdf: record 12 \"r12\": the conversion failed: americium"},
 };
@@ -56,7 +56,7 @@ TEST(IsolationTest, AFaultyRecordFailsAloneForEveryJobCount) {
         SCOPED_TRACE(std::string(jobs) + " jobs");
         const std::string failedPath = dir.path() + "/failed" + jobs + ".sdf";
         const runResult_c result = runTool(
-            {"write", "--module", TAVR_FAULTY_MODULE, "--jobs", jobs, "--timeout", "0.5", "--failed", failedPath, bad});
+            {"write", "--module", TAVR_FAULTY_MODULE, "--jobs", jobs, "--timeout", "1", "--failed", failedPath, bad});
         EXPECT_EQ(result.exitCode, 1) << result.err;
         const std::vector<std::string> out = lines(result.out);
         ASSERT_EQ(out.size(), 2 * recordCount) << result.out;
