@@ -33,8 +33,11 @@ bool hasAtom(molecule_c* molecule, const char* symbol) {
 TAVR_EXPORT int TavrPreWrite(attributes_c*, molecule_c*, void*) { return 1; }
 TAVR_EXPORT int TavrRead(molecule_c*, inStream_c*, attributes_c*, const char*, void*) { return 0; }
 TAVR_EXPORT int TavrWrite(molecule_c* molecule, outStream_c* out, const char*, void*) {
-    if (hasAtom(molecule, "U"))
+    if (hasAtom(molecule, "U")) {
+        // The default action, whatever handler a sanitizer has put in its place.
+        signal(SIGSEGV, SIG_DFL);
         raise(SIGSEGV);
+    }
     if (hasAtom(molecule, "Pu"))
         for (;;)
             pause();
