@@ -48,9 +48,10 @@ uint64_t slotValue(size_t place) { return (monotonicMilliseconds() << placeBits)
 uint64_t slotStart(uint64_t value) { return value >> placeBits; }
 size_t slotPlace(uint64_t value) { return size_t(value & ((uint64_t(1) << placeBits) - 1)) - 1; }
 
-// Worker ends in a row that no request can be blamed for (a worker killed
-// from outside, or one that cannot take its batch) before the run gives up.
-constexpr unsigned maxDeathsOutsideWork = 3;
+// How often a request's batch may be left unanswered by a worker that ended
+// outside any request's work (killed from outside, or unable to take or
+// answer the batch) before the run gives up.
+constexpr unsigned maxEndsOutsideWork = 3;
 
 [[noreturn]] void serve(int socket, const workerPool_c::work_t& work, std::atomic<uint64_t>& doing) {
     int status = 0;
@@ -377,11 +378,10 @@ void workerPool_c::receive(worker_c& worker) {
         worker.pid = -1;
         const uint64_t value = worker.doing->load();
         if (value != 0) {
-            deathsOutsideWork_ = 0;
             lose(worker, value, crashReason(status));
             return;
         }
-        if (++deathsOutsideWork_ < maxDeathsOutsideWork && workerEnded_.empty()) {
+        if (!endedOutsideWorkTooOften(worker) && workerEnded_.empty()) {
             lose(worker, 0, std::string());
             return;
         }
@@ -405,7 +405,13 @@ void workerPool_c::receive(worker_c& worker) {
         throw workerPoolError_c(error.what());
     }
     worker.batch.clear();
-    deathsOutsideWork_ = 0;
+}
+
+bool workerPool_c::endedOutsideWorkTooOften(const worker_c& worker) {
+    bool tooOften = false;
+    for (uint64_t sequence : worker.batch)
+        tooOften = ++underWay_.at(sequence).endsOutsideWork >= maxEndsOutsideWork || tooOften;
+    return tooOften;
 }
 
 // The done of every answered request that no unanswered one precedes.

@@ -68,6 +68,7 @@ private:
         done_t done;
         std::string reply;
         std::string lost;
+        unsigned endsOutsideWork = 0;  // its batch's workers that ended outside any request's work
         bool answered = false;
     };
 
@@ -75,6 +76,7 @@ private:
     void startWorker(worker_c& worker);
     void stop();
     void lose(worker_c& worker, uint64_t slotValue, const std::string& reason);
+    bool endedOutsideWorkTooOften(const worker_c& worker);
     void killOverrunning();
     int pollTimeout() const;
     size_t nextBatchRecords() const;
@@ -91,7 +93,6 @@ private:
     std::vector<worker_c> workers_;
     void* shared_ = nullptr;  // one slot per worker
     size_t sharedBytes_ = 0;
-    unsigned deathsOutsideWork_ = 0;  // worker ends that no request can be blamed for, in a row
     std::map<uint64_t, pending_c> underWay_;  // submitted, done not run yet
     std::deque<uint64_t> waiting_;            // submitted, not handed out
     uint64_t nextSequence_ = 0;

@@ -1,7 +1,9 @@
 // A module that brings its process down on chosen molecules: one with a
 // uranium atom ends it with SIGSEGV, one with a plutonium atom never returns,
-// one with a neptunium atom exits, one with an americium atom throws. Every
-// other molecule gets a fixed InChI.
+// one with a neptunium atom exits, one with an americium atom throws, and
+// one with a xenon atom closes every descriptor past the standard ones, so
+// that a worker cannot answer its batch: it ends outside any record's work.
+// Every other molecule gets a fixed InChI.
 // It stands for a driver or library fault on one hard structure.
 
 #include <signal.h>
@@ -45,6 +47,9 @@ TAVR_EXPORT int TavrWrite(molecule_c* molecule, outStream_c* out, const char*, v
         _exit(7);
     if (hasAtom(molecule, "Am"))
         throw std::runtime_error("americium");
+    if (hasAtom(molecule, "Xe"))
+        for (int fd = 3; fd < 1024; ++fd)
+            close(fd);
     out->write("InChI=1S/fake\nAuxInfo=1/fake");
     return 1;
 }

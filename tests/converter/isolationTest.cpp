@@ -89,4 +89,27 @@ TEST(IsolationTest, InProcessAnExceptionFailsItsRecordAndACrashEndsTheRun) {
     EXPECT_EQ(crashed.exitCode, 128 + 11);
 }
 
+// A worker that keeps ending outside any record's work (here: it cannot
+// answer the batch with the xenon record) ends the run, after every record
+// before that batch, and the message says where the output stops.
+TEST(IsolationTest, WorkersThatKeepEndingOutsideARecordEndTheRunSayingWhereTheOutputStops) {
+    scratchDir_c dir;
+    std::string input;
+    for (size_t n = 1; n <= 6; ++n)
+        input += v2000({{"C"}, {n == 5 ? "Xe" : "O"}}, {{1, 2}}, {}, false, "x" + std::to_string(n)) + "$$$$\n";
+    const std::string path = dir.file("xenon.sdf", input);
+    const runResult_c result = runTool({"write", "--module", TAVR_FAULTY_MODULE, "--jobs", "2", path});
+    EXPECT_EQ(result.exitCode, 2);
+    const std::string said = "a worker process exited with status 3 while converting records; the output stops ";
+    const size_t at = result.err.find(said);
+    ASSERT_NE(at, std::string::npos) << result.err;
+    const std::vector<std::string> out = lines(result.out);
+    const std::string where = out.empty() ? "before the first record of " + path
+                                          : "after record " + std::to_string(out.size() / 2) + " of " + path;
+    EXPECT_EQ(result.err.substr(at + said.size()), where + "\n");
+    EXPECT_LT(out.size(), 10u);
+    for (size_t i = 0; i < out.size(); ++i)
+        EXPECT_EQ(out[i], i % 2 == 0 ? "InChI=1S/fake" : "AuxInfo=1/fake");
+}
+
 }  // namespace
