@@ -3,6 +3,7 @@
 #include <sched.h>
 #include <signal.h>
 #include <sys/mman.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <poll.h>
@@ -154,6 +155,7 @@ void workerPool_c::startWorker(worker_c& worker) {
         int ends[2];
         if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0)
             throw workerPoolError_c(std::string("cannot start a worker process: ") + std::strerror(errno));
+        const pid_t parent = getpid();
         const pid_t pid = fork();
         if (pid < 0) {
             const int error = errno;
@@ -169,6 +171,11 @@ void workerPool_c::startWorker(worker_c& worker) {
                 if (other.socket >= 0)
                     close(other.socket);
             }
+            // A conversion that never ends would outlive a parent that was
+            // ended (a closed output pipe, an interrupt) without the kill.
+            prctl(PR_SET_PDEATHSIG, SIGKILL);
+            if (getppid() != parent)
+                _exit(0);
             serve(ends[1], work_, *worker.doing);
         }
         close(ends[1]);
