@@ -4,13 +4,64 @@ namespace converter_n {
 
 namespace {
 
-bool startsWith(const std::string& text, const char* prefix) {
-    return text.compare(0, std::char_traits<char>::length(prefix), prefix) == 0;
-}
+bool startsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
 
-bool isBlank(const std::string& line) { return line.find_first_not_of(" \t") == std::string::npos; }
+bool isBlank(std::string_view line) { return line.find_first_not_of(" \t") == std::string_view::npos; }
 
 }  // namespace
+
+inchiLine_e classifyInchiLine(std::string_view line) {
+    if (startsWith(line, "InChI=") || line.find('\t') != std::string_view::npos)
+        return inchiLine_e::record;
+    if (startsWith(line, "AuxInfo="))
+        return inchiLine_e::auxInfo;
+    if (startsWith(line, "InChIKey="))
+        return inchiLine_e::key;
+    if (line.empty())
+        return inchiLine_e::empty;
+    if (isBlank(line))
+        return inchiLine_e::skipped;
+    return inchiLine_e::other;
+}
+
+inchiLines_c::event_e inchiLines_c::take(std::string_view line) {
+    const inchiLine_e kind = classifyInchiLine(line);
+    if (inRecord_) {
+        if (kind == inchiLine_e::auxInfo) {
+            inRecord_ = false;
+            afterAuxInfo_ = true;
+            recordLines_ = 2;
+            return event_e::auxInfo;
+        }
+        if (kind == inchiLine_e::key || kind == inchiLine_e::empty || kind == inchiLine_e::skipped)
+            return event_e::none;
+        inRecord_ = false;
+    }
+    const bool afterAuxInfo = afterAuxInfo_;
+    afterAuxInfo_ = false;
+    if (kind == inchiLine_e::empty) {
+        if (++emptyRun_ < recordLines_)
+            return event_e::none;
+        emptyRun_ = 0;
+        return event_e::keptPlace;
+    }
+    emptyRun_ = 0;
+    switch (kind) {
+    case inchiLine_e::key:
+        if (afterAuxInfo)
+            recordLines_ = 3;
+        return event_e::none;
+    case inchiLine_e::other:
+        return event_e::title;
+    case inchiLine_e::record:
+        if (line.find('\t') != std::string_view::npos)
+            return event_e::tabbedRecord;
+        inRecord_ = true;
+        return event_e::plainRecord;
+    default:
+        return event_e::none;
+    }
+}
 
 std::string inchiRecordText(const inchiRecord_c& record) {
     if (record.tabbed) {
@@ -28,25 +79,17 @@ std::string inchiRecordText(const inchiRecord_c& record) {
     return text;
 }
 
+void inchiRecordReader_c::startAfter(size_t records, size_t lines) {
+    records_ = records;
+    line_ = lines;
+}
+
 bool inchiRecordReader_c::readLine(std::string& line) {
     if (!std::getline(in_, line))
         return false;
     if (!line.empty() && line.back() == '\r')
         line.pop_back();
     ++line_;
-    return true;
-}
-
-bool inchiRecordReader_c::nextLine(std::string& line, size_t& lineNumber) {
-    if (hasPending_) {
-        line = std::move(pending_);
-        lineNumber = pendingLine_;
-        hasPending_ = false;
-        return true;
-    }
-    if (!readLine(line))
-        return false;
-    lineNumber = line_;
     return true;
 }
 
@@ -68,70 +111,63 @@ void inchiRecordReader_c::splitTabbed(const std::string& line, inchiRecord_c& re
     }
 }
 
-// A run of empty lines as long as a record's lines keeps a failed record's place.
-bool inchiRecordReader_c::keptPlace(inchiRecord_c& record, size_t lineNumber) {
-    if (blankRun_++ == 0)
-        blankRunStart_ = lineNumber;
-    if (blankRun_ < recordLines_)
-        return false;
-    blankRun_ = 0;
-    record.line = record.auxLine = blankRunStart_;
-    record.number = ++records_;
-    record.title = std::move(lastOther_);
-    lastOther_.clear();
-    return true;
-}
-
+// A record's title is the last other line since the record before it, so a
+// reader that starts after any record reads the same titles as one that
+// started at the beginning.
 bool inchiRecordReader_c::next(inchiRecord_c& record) {
+    using event_e = inchiLines_c::event_e;
     record = inchiRecord_c();
     std::string line;
     size_t lineNumber = 0;
+    event_e event = event_e::none;
     for (;;) {
-        if (!nextLine(line, lineNumber))
+        if (hasPending_) {
+            line = std::move(pending_);
+            lineNumber = pendingLine_;
+            event = pendingEvent_;
+            hasPending_ = false;
+        } else if (readLine(line)) {
+            lineNumber = line_;
+            event = lines_.take(line);
+        } else {
             return false;
-        const bool afterAuxInfo = afterAuxInfo_;
-        afterAuxInfo_ = false;
-        if (line.find('\t') != std::string::npos) {
-            blankRun_ = 0;
-            splitTabbed(line, record);
-            record.line = record.auxLine = lineNumber;
-            record.number = ++records_;
-            return true;
         }
-        if (startsWith(line, "InChI="))
-            break;
-        if (line.empty()) {
-            if (keptPlace(record, lineNumber))
-                return true;
-            continue;
-        }
-        blankRun_ = 0;
-        if (startsWith(line, "InChIKey=")) {
-            if (afterAuxInfo)
-                recordLines_ = 3;
-            continue;
-        }
-        if (!isBlank(line) && !startsWith(line, "AuxInfo="))
+        if (event == event_e::title)
             lastOther_ = line;
+        if (event == event_e::plainRecord || event == event_e::tabbedRecord || event == event_e::keptPlace)
+            break;
     }
-    blankRun_ = 0;
-    record.inchi = line;
-    record.line = lineNumber;
     record.number = ++records_;
+    if (event == event_e::tabbedRecord) {
+        splitTabbed(line, record);
+        record.line = record.auxLine = lineNumber;
+        lastOther_.clear();
+        return true;
+    }
     record.title = std::move(lastOther_);
     lastOther_.clear();
-    // The AuxInfo line follows; anything else starts the next record.
-    if (readLine(line)) {
-        if (startsWith(line, "AuxInfo=")) {
+    if (event == event_e::keptPlace) {
+        record.line = record.auxLine = lineNumber + 1 - lines_.keptPlaceLines();
+        return true;
+    }
+    record.inchi = line;
+    record.line = lineNumber;
+    // The AuxInfo line follows, maybe after blank and InChIKey lines; any
+    // other line starts the next record.
+    while (lines_.inRecord() && readLine(line)) {
+        event = lines_.take(line);
+        if (event == event_e::auxInfo) {
             record.auxInfo = line;
             record.auxLine = line_;
-            afterAuxInfo_ = true;
-            recordLines_ = 2;
-        } else {
-            pending_ = std::move(line);
-            pendingLine_ = line_;
-            hasPending_ = true;
+            break;
         }
+        if (event == event_e::none && lines_.inRecord())
+            continue;
+        pending_ = std::move(line);
+        pendingLine_ = line_;
+        pendingEvent_ = event;
+        hasPending_ = true;
+        break;
     }
     return true;
 }

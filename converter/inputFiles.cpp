@@ -8,17 +8,70 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "converter/fileSlice.h"
+
 namespace converter_n {
 
 const char* const standardInputName = "standard input";
 
 namespace {
 
-std::vector<std::string> inputNames(const std::vector<std::string>& files) {
-    return files.empty() ? std::vector<std::string>{"-"} : files;
+bool statInput(const std::string& name, struct stat& status) {
+    return (name == "-" ? fstat(STDIN_FILENO, &status) : stat(name.c_str(), &status)) == 0;
+}
+
+std::string shownName(const std::string& name) { return name == "-" ? standardInputName : name; }
+
+bool readSlice(
+    const inputPart_c& part,
+    const std::function<void(std::istream&, const std::string&, const inputPart_c&, const inputBuffer_c*)>& use,
+    const std::function<void(const std::string&, const std::string&)>& problem) {
+    try {
+        fileSliceBuf_c slice(part.name, part.begin, part.end);
+        std::istream in(&slice);
+        use(in, part.name, part, nullptr);
+        if (slice.failed() || in.bad()) {
+            problem(part.name, "read error");
+            return false;
+        }
+        return true;
+    } catch (const std::runtime_error& error) {
+        problem(part.name, error.what());
+        return false;
+    }
+}
+
+bool readWhole(
+    const inputPart_c& part,
+    const std::function<void(std::istream&, const std::string&, const inputPart_c&, const inputBuffer_c*)>& use,
+    const std::function<void(const std::string&, const std::string&)>& problem) {
+    const std::string shown = shownName(part.name);
+    std::unique_ptr<inputBuffer_c> buffer;
+    try {
+        buffer = openInput(part.name);
+    } catch (const std::runtime_error& error) {
+        problem(shown, error.what());
+        return false;
+    }
+    std::istream in(buffer.get());
+    use(in, shown, part, buffer.get());
+    if (!buffer->problem().empty()) {
+        problem(shown, "read error: " + buffer->problem());
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
+
+std::vector<inputPart_c> wholeInputs(const std::vector<std::string>& files) {
+    std::vector<inputPart_c> parts;
+    for (const std::string& name : files.empty() ? std::vector<std::string>{"-"} : files) {
+        parts.emplace_back();
+        parts.back().name = name;
+    }
+    return parts;
+}
 
 std::unique_ptr<inputBuffer_c> openInput(const std::string& name) {
     if (name == "-")
@@ -34,52 +87,36 @@ std::unique_ptr<inputBuffer_c> openInput(const std::string& name) {
     return std::make_unique<inputBuffer_c>(fd, true);
 }
 
-bool isAnInput(const std::string& path, const std::vector<std::string>& files) {
+bool isAnInput(const std::string& path, const std::vector<inputPart_c>& parts) {
     struct stat target;
     if (stat(path.c_str(), &target) != 0)
         return false;
-    for (const std::string& name : inputNames(files)) {
+    for (const inputPart_c& part : parts) {
         struct stat status;
-        const int found = name == "-" ? fstat(STDIN_FILENO, &status) : stat(name.c_str(), &status);
-        if (found == 0 && status.st_dev == target.st_dev && status.st_ino == target.st_ino)
+        if (statInput(part.name, status) && status.st_dev == target.st_dev && status.st_ino == target.st_ino)
             return true;
     }
     return false;
 }
 
-uint64_t inputBytes(const std::vector<std::string>& files) {
+uint64_t inputBytes(const std::vector<inputPart_c>& parts) {
     uint64_t total = 0;
-    for (const std::string& name : inputNames(files)) {
+    for (const inputPart_c& part : parts) {
         struct stat status;
-        const int found = name == "-" ? fstat(STDIN_FILENO, &status) : stat(name.c_str(), &status);
-        if (found != 0 || !S_ISREG(status.st_mode))
+        if (!part.whole || !statInput(part.name, status) || !S_ISREG(status.st_mode))
             return 0;
         total += uint64_t(status.st_size);
     }
     return total;
 }
 
-bool forEachInput(const std::vector<std::string>& files,
-                  const std::function<void(std::istream&, const std::string&, const inputBuffer_c&)>& use,
-                  const std::function<void(const std::string&, const std::string&)>& problem) {
+bool forEachInput(
+    const std::vector<inputPart_c>& parts,
+    const std::function<void(std::istream&, const std::string&, const inputPart_c&, const inputBuffer_c*)>& use,
+    const std::function<void(const std::string&, const std::string&)>& problem) {
     bool allRead = true;
-    for (const std::string& name : inputNames(files)) {
-        const std::string shown = name == "-" ? standardInputName : name;
-        std::unique_ptr<inputBuffer_c> buffer;
-        try {
-            buffer = openInput(name);
-        } catch (const std::runtime_error& error) {
-            problem(shown, error.what());
-            allRead = false;
-            continue;
-        }
-        std::istream in(buffer.get());
-        use(in, shown, *buffer);
-        if (!buffer->problem().empty()) {
-            problem(shown, "read error: " + buffer->problem());
-            allRead = false;
-        }
-    }
+    for (const inputPart_c& part : parts)
+        allRead = (part.whole ? readWhole(part, use, problem) : readSlice(part, use, problem)) && allRead;
     return allRead;
 }
 

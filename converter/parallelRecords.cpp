@@ -4,10 +4,10 @@
 
 namespace converter_n {
 
-void convertInWorkers(const recordCommand_c& command, std::istream& in, const inputBuffer_c& buffer,
-                      workerPool_c& pool, recordSink_c& sink) {
-    command.split(in, [&](recordJob_c& job) {
-        sink.setBytesRead(buffer.bytesRead());
+void convertInWorkers(const recordCommand_c& command, std::istream& in, const inputPart_c& part,
+                      const inputBuffer_c* buffer, workerPool_c& pool, recordSink_c& sink) {
+    command.split(in, part.recordsBefore, part.linesBefore, [&](recordJob_c& job) {
+        sink.setBytesRead(bytesRead(buffer));
         pool.submit(std::move(job.request), [&command, &sink, number = job.number, label = std::move(job.label)](
                                                 const std::string& request, const std::string& reply,
                                                 const std::string& lost) {

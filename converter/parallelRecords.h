@@ -8,7 +8,7 @@
 
 #include <istream>
 
-#include "converter/inputBuffer.h"
+#include "converter/inputFiles.h"
 #include "converter/recordCommand.h"
 #include "converter/recordSink.h"
 #include "converter/workerPool.h"
@@ -17,7 +17,7 @@ namespace converter_n {
 
 // Converts every record of one input in the pool's workers; returns once each
 // outcome is in the sink.
-void convertInWorkers(const recordCommand_c& command, std::istream& in, const inputBuffer_c& buffer,
-                      workerPool_c& pool, recordSink_c& sink);
+void convertInWorkers(const recordCommand_c& command, std::istream& in, const inputPart_c& part,
+                      const inputBuffer_c* buffer, workerPool_c& pool, recordSink_c& sink);
 
 }  // namespace converter_n

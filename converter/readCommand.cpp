@@ -35,8 +35,10 @@ class readCommand_c : public recordCommand_c {
 public:
     explicit readCommand_c(const driverModule_c& driver) : driver_(driver) {}
 
-    void split(std::istream& in, const std::function<void(recordJob_c&)>& take) const override {
+    void split(std::istream& in, size_t recordsBefore, size_t linesBefore,
+               const std::function<void(recordJob_c&)>& take) const override {
         inchiRecordReader_c reader(in);
+        reader.startAfter(recordsBefore, linesBefore);
         inchiRecord_c record;
         recordJob_c job;
         while (reader.next(record)) {

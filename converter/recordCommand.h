@@ -25,8 +25,10 @@ struct recordJob_c {
 class recordCommand_c {
 public:
     virtual ~recordCommand_c() = default;
-    // Reads one input, handing each record to take in input order.
-    virtual void split(std::istream& in, const std::function<void(recordJob_c&)>& take) const = 0;
+    // Reads one input, handing each record to take in input order; record
+    // and line numbers count on from those before the input's part.
+    virtual void split(std::istream& in, size_t recordsBefore, size_t linesBefore,
+                       const std::function<void(recordJob_c&)>& take) const = 0;
     // The outcome of one record. May throw: the loop's failure policy
     // (convertRecord in recordLoop.h) turns any exception into a failed record.
     virtual recordOutcome_c convert(const std::string& request) const = 0;

@@ -19,9 +19,10 @@ recordOutcome_c failedOutcome(const recordCommand_c& command, const std::string&
     return recordOutcome_c{command.placeholder(request), reason};
 }
 
-void convertHere(const recordCommand_c& command, std::istream& in, const inputBuffer_c& buffer, recordSink_c& sink) {
-    command.split(in, [&](recordJob_c& job) {
-        sink.setBytesRead(buffer.bytesRead());
+void convertHere(const recordCommand_c& command, std::istream& in, const inputPart_c& part,
+                 const inputBuffer_c* buffer, recordSink_c& sink) {
+    command.split(in, part.recordsBefore, part.linesBefore, [&](recordJob_c& job) {
+        sink.setBytesRead(bytesRead(buffer));
         sink.put(job.number, job.label, job.request, convertRecord(command, job.request));
     });
 }
@@ -40,14 +41,14 @@ recordOutcome_c convertRecord(const recordCommand_c& command, const std::string&
     }
 }
 
-int runCommand(const recordCommand_c& command, const std::vector<std::string>& files, std::ostream& out,
+int runCommand(const recordCommand_c& command, const std::vector<inputPart_c>& inputs, std::ostream& out,
                const runSettings_c& settings) {
     // Creating the file of failed records empties it: it must not be an input.
-    if (!settings.failedPath.empty() && isAnInput(settings.failedPath, files)) {
+    if (!settings.failedPath.empty() && isAnInput(settings.failedPath, inputs)) {
         tell("--failed " + settings.failedPath + " is an input; give another file");
         return exitUsageOrIo;
     }
-    progress_c progress(stderr, inputBytes(files));
+    progress_c progress(stderr, inputBytes(inputs));
     std::unique_ptr<recordSink_c> sink;
     try {
         sink = std::make_unique<recordSink_c>(command, out, progress, settings.failedPath);
@@ -67,15 +68,16 @@ int runCommand(const recordCommand_c& command, const std::vector<std::string>& f
                 [&](const std::string& request) { return encodeOutcome(convertRecord(command, request)); },
                 settings.timeLimit);
         inputsRead = forEachInput(
-            files,
-            [&](std::istream& in, const std::string& name, const inputBuffer_c& buffer) {
+            inputs,
+            [&](std::istream& in, const std::string& name, const inputPart_c& part, const inputBuffer_c* buffer) {
                 sink->startInput(name, bytesBefore);
                 if (pool)
-                    convertInWorkers(command, in, buffer, *pool, *sink);
+                    convertInWorkers(command, in, part, buffer, *pool, *sink);
                 else
-                    convertHere(command, in, buffer, *sink);
-                bytesBefore += buffer.bytesRead();
-                if (sink->inputRecords() == 0) {
+                    convertHere(command, in, part, buffer, *sink);
+                bytesBefore += bytesRead(buffer);
+                // A shard's later part of an input may rightly hold no record.
+                if (sink->inputRecords() == 0 && part.first) {
                     progress.clear();
                     tell(name + ": no records");
                     someFailed = true;

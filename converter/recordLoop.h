@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "converter/inputFiles.h"
 #include "converter/messages.h"
 #include "converter/recordCommand.h"
 
@@ -29,7 +30,7 @@ struct runSettings_c {
 recordOutcome_c convertRecord(const recordCommand_c& command, const std::string& request);
 
 // Returns exitConverted, exitSomeFailed or exitUsageOrIo.
-int runCommand(const recordCommand_c& command, const std::vector<std::string>& files, std::ostream& out,
+int runCommand(const recordCommand_c& command, const std::vector<inputPart_c>& inputs, std::ostream& out,
                const runSettings_c& settings);
 
 }  // namespace converter_n

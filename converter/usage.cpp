@@ -3,11 +3,10 @@
 namespace converter_n {
 
 const char* const usageText =
-    R"(Usage:
-  tavr-inchi write [--options TEXT] [--key] [--tabbed] [--id-field NAME] [COMMON] [FILE ...]
-  tavr-inchi read [COMMON] [FILE ...]
-  tavr-inchi --help
-COMMON: [--jobs N] [--timeout SECONDS] [--failed FILE] [--module PATH]
+    R"(Usage: tavr-inchi write [--options TEXT] [--key] [--tabbed] [--id-field NAME] [COMMON] [FILE ...]
+  or:  tavr-inchi read [COMMON] [FILE ...]
+  or:  tavr-inchi --help | --version
+COMMON: [--jobs N] [--timeout SECONDS] [--failed FILE] [--shard K/N] [--module PATH]
 
 Converts MDL molfiles and SD files to InChI, and InChI text back to SD files,
 through the InChI driver module, which it loads and calls as a host does.
@@ -55,11 +54,24 @@ read    Reads InChI text, each "InChI=" line followed by its "AuxInfo=" line
   --failed FILE   Writes every record that fails to FILE as it stood in the
                   input (the SD record; for read, its InChI and AuxInfo lines),
                   in input order, so that FILE can be converted again.
-  --module PATH   The driver module to load; by default ../lib/libtavrinchi.so
-                  from the directory of this program.
+  --shard K/N     Converts only the records that start in the K-th (from 0)
+                  of N equal byte ranges of the input files, taken one after
+                  another as a single run of bytes: a file may be split
+                  between shards, and a shard may take the end of one file
+                  and the start of the next. The outputs of shards 0 to N-1,
+                  joined in order, are the output of one run; record and line
+                  numbers in messages are those of the whole file, and "no
+                  records" or a file that cannot be read is told by one shard
+                  only. Needs regular files by name: standard input is
+                  refused, and so is a gzip file when N is above 1.
+  --module PATH   The driver module to load; by default the one installed
+                  with this program (lib/tavr-inchi/ of its prefix), or
+                  ../lib/libtavrinchi.so from its directory in a build tree.
   FILE            Input files; none, or "-", reads standard input. An input
                   that starts with the gzip magic (.sdf.gz) is decompressed
                   as it is read.
+  --version       Prints the version of this program and of the InChI
+                  library it runs with.
 
 A record that fails keeps its place in the output: empty lines (with
 --tabbed, the title or ID and an empty field) from write, an SD record

@@ -51,8 +51,10 @@ public:
     writeCommand_c(const driverModule_c& driver, writeSettings_c settings)
         : driver_(driver), settings_(std::move(settings)), withAuxInfo_(auxInfoWanted(settings_.options)) {}
 
-    void split(std::istream& in, const std::function<void(recordJob_c&)>& take) const override {
+    void split(std::istream& in, size_t recordsBefore, size_t linesBefore,
+               const std::function<void(recordJob_c&)>& take) const override {
         molfile_n::sdSplitter_c splitter(in);
+        splitter.startAfter(recordsBefore, linesBefore);
         molfile_n::sdRecord_c record;
         recordJob_c job;
         while (splitter.next(record)) {

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs, from Debian's archive, whatever the build, the tests, the sanitizer
-# and fuzzing runs and the benchmarks need and the machine does not have yet.
+# and fuzzing runs, the benchmarks, the man page (help2man), the package check
+# (man-db) and the Dask runner (python3-distributed) need and the machine does
+# not have yet.
 set -euo pipefail
 
 packages=(
@@ -11,6 +13,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   valgrind python3
   locales
+  help2man man-db python3-distributed
 )
 
 missing=()

@@ -124,8 +124,8 @@ TEST(InputBufferTest, AnInputThatCannotBeOpenedSaysWhy) {
         EXPECT_STREQ(error.what(), "is a directory");
     }
     const std::string file = dir.file("five", "12345");
-    EXPECT_EQ(inputBytes({file, file}), 10u);
-    EXPECT_EQ(inputBytes({file, dir.path()}), 0u);
+    EXPECT_EQ(inputBytes(wholeInputs({file, file})), 10u);
+    EXPECT_EQ(inputBytes(wholeInputs({file, dir.path()})), 0u);
 }
 
 TEST(SdDataFieldTest, TheFirstLineOfTheNamedFieldAfterTheMolfile) {
