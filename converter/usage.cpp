@@ -3,10 +3,9 @@
 namespace converter_n {
 
 const char* const usageText =
-    R"(Usage: tavr-inchi write [--options TEXT] [--key] [--tabbed] [--id-field NAME] [COMMON] [FILE ...]
-  or:  tavr-inchi read [COMMON] [FILE ...]
+    R"(Usage: tavr-inchi write [--options TEXT] [--key] [--tabbed] [--id-field NAME] [--jobs N] [--timeout SECONDS] [--failed FILE] [--shard K/N] [--module PATH] [FILE ...]
+  or:  tavr-inchi read [--jobs N] [--timeout SECONDS] [--failed FILE] [--shard K/N] [--module PATH] [FILE ...]
   or:  tavr-inchi --help | --version
-COMMON: [--jobs N] [--timeout SECONDS] [--failed FILE] [--shard K/N] [--module PATH]
 
 Converts MDL molfiles and SD files to InChI, and InChI text back to SD files,
 through the InChI driver module, which it loads and calls as a host does.
