@@ -1,16 +1,50 @@
 #!/usr/bin/env bash
 # Installs, from Debian's archive, whatever the build, the tests, the sanitizer
 # and fuzzing runs and the benchmarks need and the machine does not have yet.
+#
+# The InChI library comes in two generations: 1.03 (Debian 12) and 1.07.3
+# (Debian 13). The system's own generation is installed as a system package;
+# the other one is unpacked into .deps/inchi-<generation>/ of the checkout
+# (git ignores it), from the other release of the machine's own archive, so
+# that both sit side by side and the system's packages stay as they are.
+#
+# Usage: scripts/install-deps.sh [--inchi 1.03|1.07|all]
+# Environment: TAVR_INCHI (the same choice; the flag wins). The default is the
+# system's own generation.
 set -euo pipefail
+cd "$(dirname "$0")/.."
+
+generation=${TAVR_INCHI:-}
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --inchi) generation=${2:?--inchi needs 1.03, 1.07 or all}; shift 2 ;;
+    --inchi=*) generation=${1#--inchi=}; shift ;;
+    *) echo "usage: $0 [--inchi 1.03|1.07|all]" >&2; exit 2 ;;
+  esac
+done
+
+codename=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
+case "$codename" in
+  trixie) system_generation=1.07 ;;
+  *) system_generation=1.03 ;;
+esac
+generation=${generation:-$system_generation}
+case "$generation" in
+  all) wanted=(1.03 1.07) ;;
+  1.03 | 1.07) wanted=("$generation") ;;
+  *) echo "$0: unknown InChI generation '$generation' (1.03, 1.07 or all)" >&2; exit 2 ;;
+esac
 
 packages=(
   build-essential cmake pkg-config
   clang libclang-rt-14-dev
-  libinchi-dev libinchi-bin
   libgtest-dev libgmock-dev libbenchmark-dev
   valgrind python3
   locales
 )
+for g in "${wanted[@]}"; do
+  [ "$g" = "$system_generation" ] && packages+=(libinchi-dev libinchi-bin)
+done
 
 missing=()
 for p in "${packages[@]}"; do
@@ -34,3 +68,18 @@ if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
   "${sudo_cmd[@]}" sed -i 's/^# *\(de_DE.UTF-8 UTF-8\)/\1/' /etc/locale.gen
   "${sudo_cmd[@]}" locale-gen >/dev/null
 fi
+
+# The other generation, unpacked into the checkout: its library, header and
+# reference executables under .deps/inchi-<generation>/usr.
+for g in "${wanted[@]}"; do
+  [ "$g" = "$system_generation" ] && continue
+  dest=.deps/inchi-$g
+  [ -x "$dest/usr/bin/inchi_main" ] && [ -f "$dest/usr/include/inchi_api.h" ] && continue
+  case "$g" in
+    1.07) suite=trixie; debs=(libinchi1.07 libinchi-dev libinchi-bin) ;;
+    1.03) suite=bookworm; debs=(libinchi1 libinchi-dev libinchi-bin) ;;
+  esac
+  echo "unpacking InChI $g from $suite into $dest"
+  rm -rf "$dest"
+  scripts/fetch-debs.sh "$suite" "$dest" "${debs[@]}"
+done

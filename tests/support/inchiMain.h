@@ -1,6 +1,7 @@
 #pragma once
-// The reference executable inchi_main, run live from tests: the expected
-// InChI, AuxInfo and InChIKey of every structure of an SD file.
+// The reference executable inchi_main of the InChI library the build links
+// (the same generation), run live from tests: the expected InChI, AuxInfo and
+// InChIKey of every structure of an SD file.
 
 #include <string>
 #include <vector>
@@ -25,6 +26,11 @@ private:
 };
 
 bool inchiMainAvailable();
+
+// Runs inchi_main on an SD file with the options given (each word without its
+// '-'), its output file at outPath; true when it exited with 0.
+bool writeInchiMainOutput(const std::string& sdFile, const std::string& outPath,
+                          const std::vector<std::string>& options = {});
 
 // What inchi_main printed for one structure; the texts are empty for a
 // structure it failed on (it prints nothing for those), the key also when
