@@ -4,11 +4,14 @@
 # TAVR_INCHI_PREFIX names a prefix as scripts/install-deps.sh unpacks one
 # (.deps/inchi-1.07, whose files sit under usr/). Two generations are known:
 #   1.03  (Debian 12): at most 1023 atoms in a structure;
-#   1.07  (Debian 13): 1023 atoms, or 32,766 with the option LargeMolecules.
+#   1.07  (Debian 13): 1023 atoms, or 32,765 with the option LargeMolecules.
 # The generation is told by the header (1.05 brought the polymer input
-# records) and must agree with the library's own version text. Defines the
-# target `inchi`, INCHI_LIBRARY, INCHI_MAIN (the reference executable of the
-# same generation), INCHI_LIBRARY_DIR and TAVR_INCHI_GENERATION, and writes
+# records) and must agree with the library's own version text. The atom
+# limits are the library's own: a structure holds fewer than MAX_ATOMS atoms
+# (ichisize.h), and without LargeMolecules fewer than
+# NORMALLY_ALLOWED_INP_MAX_ATOMS where the generation has that. Defines the
+# target `inchi`, INCHI_LIBRARY, INCHI_MAIN and INCHI_STANDALONE (the
+# reference executables of the same generation), INCHI_LIBRARY_DIR and TAVR_INCHI_GENERATION, and writes
 # inchiGeneration.h for the code.
 
 set(TAVR_INCHI_PREFIX "" CACHE PATH "Prefix of the InChI library to build against (e.g. .deps/inchi-1.07)")
@@ -28,14 +31,33 @@ find_program(INCHI_MAIN inchi_main
 if(NOT INCHI_MAIN)
   find_program(INCHI_MAIN inchi_main)
 endif()
+# The stand-alone program (1.07 on; it reads V3000), only from the same prefix.
+find_program(INCHI_STANDALONE inchi-1
+  HINTS "${_inchi_lib_parent}/bin" "${_inchi_lib_grandparent}/bin" NO_DEFAULT_PATH)
 
 file(STRINGS "${INCHI_INCLUDE_DIR}/inchi_api.h" _inchi_polymer REGEX "inchi_Input_Polymer" LIMIT_COUNT 1)
 if(_inchi_polymer)
   set(TAVR_INCHI_GENERATION 1.07)
-  set(_inchi_large_limit 32766)
 else()
   set(TAVR_INCHI_GENERATION 1.03)
-  set(_inchi_large_limit 0)
+endif()
+
+function(_inchi_size_define name out)
+  file(STRINGS "${INCHI_INCLUDE_DIR}/ichisize.h" _line REGEX "^#define[ \t]+${name}[ \t]+[0-9]+" LIMIT_COUNT 1)
+  string(REGEX MATCH "[0-9]+$" _value "${_line}")
+  set(${out} "${_value}" PARENT_SCOPE)
+endfunction()
+_inchi_size_define(MAX_ATOMS _inchi_max_atoms)
+_inchi_size_define(NORMALLY_ALLOWED_INP_MAX_ATOMS _inchi_normal_atoms)
+if(NOT _inchi_max_atoms)
+  message(FATAL_ERROR "no MAX_ATOMS in ${INCHI_INCLUDE_DIR}/ichisize.h")
+endif()
+if(_inchi_normal_atoms)
+  math(EXPR INCHI_ATOM_LIMIT "${_inchi_normal_atoms} - 1")
+  math(EXPR INCHI_LARGE_ATOM_LIMIT "${_inchi_max_atoms} - 1")
+else()
+  math(EXPR INCHI_ATOM_LIMIT "${_inchi_max_atoms} - 1")
+  set(INCHI_LARGE_ATOM_LIMIT 0)
 endif()
 
 get_filename_component(_inchi_real "${INCHI_LIBRARY}" REALPATH)
@@ -46,8 +68,9 @@ if(NOT _inchi_library_generation STREQUAL TAVR_INCHI_GENERATION)
   message(FATAL_ERROR "InChI header ${INCHI_INCLUDE_DIR}/inchi_api.h is of generation ${TAVR_INCHI_GENERATION}, "
                       "library ${_inchi_real} says version '${INCHI_VERSION}'")
 endif()
-message(STATUS "InChI library ${INCHI_VERSION} (generation ${TAVR_INCHI_GENERATION}): ${_inchi_real}")
-message(STATUS "InChI reference executable: ${INCHI_MAIN}")
+message(STATUS "InChI library ${INCHI_VERSION} (generation ${TAVR_INCHI_GENERATION}): ${_inchi_real}; "
+               "at most ${INCHI_ATOM_LIMIT} atoms, with LargeMolecules ${INCHI_LARGE_ATOM_LIMIT}")
+message(STATUS "InChI reference executables: ${INCHI_MAIN} ${INCHI_STANDALONE}")
 
 configure_file("${CMAKE_CURRENT_LIST_DIR}/inchiGeneration.h.in" "${CMAKE_BINARY_DIR}/generated/inchiGeneration.h" @ONLY)
 

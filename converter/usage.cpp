@@ -1,9 +1,11 @@
 #include "converter/usage.h"
 
+#include "converter/inchiAtomLimit.h"
+
 namespace converter_n {
 
-const char* const usageText =
-    R"(Usage:
+const std::string usageText =
+    std::string(R"(Usage:
   tavr-inchi write [--options TEXT] [--key] [--tabbed] [--jobs N] [--module PATH] [FILE ...]
   tavr-inchi read [--jobs N] [--module PATH] [FILE ...]
   tavr-inchi --help
@@ -42,8 +44,9 @@ atoms from read. A message on standard error names the input, the record
 number, the title and the reason: for input that cannot be parsed, the line
 and the field. The driver refuses aromatic (type 4) and query bonds, query
 and pseudo atoms (A, Q, *, L, R#, LP, ...), atoms with more than 20
-neighbours and structures of more than 1023 atoms; a structure without atoms
-has no InChI.
+neighbours and structures of more atoms than the InChI library takes:
+at most )") + inchiAtomLimitsSummary() + R"(.
+A structure without atoms has no InChI.
 
 Records are read and written one at a time, in input order, and only a few
 of them per worker are under way at once: memory does not grow with the input.

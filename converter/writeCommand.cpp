@@ -80,7 +80,7 @@ recordOutcome_c writeRecord(const driverModule_c& driver, const writeSettings_c&
         return failed(settings, record.title, "the driver's pre-write answered " + std::to_string(declared));
     refhost::memoryOutStream_c stream;
     if (driver.write()(&molecule, &stream, settings.options.c_str(), nullptr) != 1) {
-        std::string reason = refusalReason(molecule);
+        std::string reason = refusalReason(molecule, settings.options);
         return failed(settings, record.title,
                       "the driver refused the structure" + (reason.empty() ? std::string() : ": " + reason));
     }

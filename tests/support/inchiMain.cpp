@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <fstream>
+#include <regex>
 #include <stdexcept>
 
 extern char** environ;
@@ -120,18 +121,45 @@ std::string scratchDir_c::file(const std::string& name, const std::string& text)
 
 bool inchiMainAvailable() { return access(TAVR_INCHI_MAIN, X_OK) == 0; }
 
-bool writeInchiMainOutput(const std::string& sdFile, const std::string& outPath,
+bool standaloneInchiAvailable() { return access(TAVR_INCHI_STANDALONE, X_OK) == 0; }
+
+namespace {
+
+// Both reference executables take the same arguments and write the same
+// output file.
+bool writeReferenceOutput(const char* program, const std::string& sdFile, const std::string& outPath,
                           const std::vector<std::string>& options) {
     const scratchDir_c dir;
-    std::vector<std::string> argv{TAVR_INCHI_MAIN, sdFile, outPath, dir.path() + "/log.txt", dir.path() + "/prb.txt"};
+    std::vector<std::string> argv{program, sdFile, outPath, dir.path() + "/log.txt", dir.path() + "/prb.txt"};
     for (const std::string& option : options) argv.push_back("-" + option);
     return runQuietly(argv);
 }
 
-std::vector<referenceRecord_c> runInchiMain(const std::string& sdFile, const std::vector<std::string>& options) {
+std::vector<referenceRecord_c> runReference(const char* program, const std::string& sdFile,
+                                            const std::vector<std::string>& options) {
     const scratchDir_c dir;
-    if (!writeInchiMainOutput(sdFile, dir.path() + "/out.txt", options)) return {};
+    if (!writeReferenceOutput(program, sdFile, dir.path() + "/out.txt", options)) return {};
     return records(dir.path() + "/out.txt");
+}
+
+}  // namespace
+
+bool writeInchiMainOutput(const std::string& sdFile, const std::string& outPath,
+                          const std::vector<std::string>& options) {
+    return writeReferenceOutput(TAVR_INCHI_MAIN, sdFile, outPath, options);
+}
+
+std::vector<referenceRecord_c> runInchiMain(const std::string& sdFile, const std::vector<std::string>& options) {
+    return runReference(TAVR_INCHI_MAIN, sdFile, options);
+}
+
+std::vector<referenceRecord_c> runStandaloneInchi(const std::string& sdFile, const std::vector<std::string>& options) {
+    return runReference(TAVR_INCHI_STANDALONE, sdFile, options);
+}
+
+std::string withoutChiralMark(const std::string& auxInfo) {
+    static const std::regex mark("/rA:([0-9]+)[nc]");
+    return std::regex_replace(auxInfo, mark, "/rA:$1");
 }
 
 std::vector<referenceRecord_c> runInchiMainOnText(const std::string& sdText, const std::vector<std::string>& options) {
