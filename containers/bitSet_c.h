@@ -30,12 +30,20 @@ public:
     static constexpr uint32_t inlineCapacityWords = 4;
 
     bitSet_c() : words(nullptr), byteCount(0), wordCount(0) {}  // inline words not cleared until used
-    ~bitSet_c() {
-        if (ownsHeapBlock()) TavrDeleteMemory(words);
-        words = nullptr;
-    }
+    ~bitSet_c() { reset(); }
     bitSet_c(const bitSet_c&) = delete;
     bitSet_c& operator=(const bitSet_c&) = delete;
+
+    // Back to the set as constructed: a heap block given back, no storage,
+    // both counts 0. A host fill may write its answer over the record without
+    // looking at what it holds, so a set is reset before every fill that
+    // reuses it; with inline storage or none this frees nothing.
+    void reset() {
+        if (ownsHeapBlock()) TavrDeleteMemory(words);
+        words = nullptr;
+        byteCount = 0;
+        wordCount = 0;
+    }
 
     // Grows to n (> wordCount) words, the new ones zero. When TavrNewMemory
     // yields nothing the set keeps its storage, counts and members and the

@@ -132,11 +132,12 @@ atom_c* structureBuilder_c::makeAtom(size_t record) {
     return entry.atom;
 }
 
-// The sets live as long as the builder: the host refills them for every
-// neighbour entry, in storage they already own once a molecule outgrows the
-// inline words.
+// The sets live as long as the builder, and each is emptied before the host
+// fills it again.
 bool structureBuilder_c::shareBond(atom_c& first, atom_c& second) {
+    firstBonds.reset();
     first.relatedSet(firstBonds, kindBond);
+    secondBonds.reset();
     second.relatedSet(secondBonds, kindBond);
     return !sharedBonds.assignAnd(firstBonds, secondBonds).isEmpty();
 }

@@ -2,8 +2,12 @@
 // How the reference host fills a bitSet_c record handed in by the driver: it
 // describes the members in the record's layout, using the inline words up to
 // 128 indices and a TavrNewMemory block beyond (throwing std::bad_alloc when
-// none is available). A block the record owns is filled again when it covers
-// the result, and given back otherwise.
+// none is available).
+//
+// The driver hands every fill a set as it constructs one: no storage, both
+// counts 0. A host may write its answer over whatever the record holds without
+// looking, so storage found there would be lost; freeing or reusing it here
+// would hide that leak from every test, so such a set ends the process.
 //
 // The driver asks for several sets per atom, nearly all of them small enough
 // for the record, so that case is inline here and the rest out of line.
@@ -15,15 +19,20 @@
 
 namespace refhost {
 
-// The two steps of a fill beyond the record's inline words: prepareLargeSet
-// reuses or gives back owned storage, sizes the set to cover 0..largest with
-// every bit clear (no storage at all when !anyMember) and returns its first
-// byte (null without storage); markMember then adds one index <= largest.
-uint8_t* prepareLargeSet(bitSet_c& set, bool anyMember, uint32_t largest);
+// Says which set was handed in holding storage, and aborts.
+[[noreturn]] void refuseHeldStorage(const bitSet_c& set);
 
-// Whether the record holds a block of storage (its own, to reuse or give back)
-// rather than its inline words or nothing.
-inline bool ownsBlock(const bitSet_c& set) { return set.words != nullptr && set.words != set.inlineWords; }
+inline void requireEmptySet(const bitSet_c& set)
+{
+    if (set.words != nullptr || set.wordCount != 0 || set.byteCount != 0)
+        refuseHeldStorage(set);
+}
+
+// The two steps of a fill beyond the record's inline words: prepareLargeSet
+// sizes the empty set to cover 0..largest with every bit clear (no storage at
+// all when !anyMember) and returns its first byte (null without storage);
+// markMember then adds one index <= largest.
+uint8_t* prepareLargeSet(bitSet_c& set, bool anyMember, uint32_t largest);
 
 inline void markMember(uint8_t* bytes, uint32_t index)
 {
@@ -40,7 +49,8 @@ inline uint32_t wordBit(uint32_t index)
 // The set of the members, none of them above largest.
 inline void fillSetUpTo(bitSet_c& set, const uint32_t* members, uint32_t count, uint32_t largest)
 {
-    if (count != 0 && !ownsBlock(set) && largest < 32 * bitSet_c::inlineCapacityWords) {
+    requireEmptySet(set);
+    if (count != 0 && largest < 32 * bitSet_c::inlineCapacityWords) {
         // Words past wordCount are no part of the set and stay as they are.
         uint32_t words[bitSet_c::inlineCapacityWords] = {};
         for (uint32_t k = 0; k < count; ++k)

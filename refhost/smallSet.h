@@ -34,12 +34,12 @@ public:
             wordCount_ = static_cast<uint8_t>(at + 1);
     }
 
-    // Describes the set in the record, unless the set is spilled or the record
-    // owns a block, which only the general fill knows how to reuse or give
-    // back: then false, and the record is untouched.
+    // Describes the set in the (empty) record, unless the set is spilled: then
+    // false, and the record is untouched.
     bool fillInto(bitSet_c& set) const
     {
-        if (wordCount_ == spilled || ownsBlock(set))
+        requireEmptySet(set);
+        if (wordCount_ == spilled)
             return false;
         if (wordCount_ == 0) {
             set.words = nullptr;

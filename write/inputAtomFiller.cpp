@@ -86,11 +86,18 @@ void refuseUnknownProtonIsotope(const inchi_Atom& record) {
 
 // -1 asks the library to add the implicit hydrogens itself.
 int implicitHydrogens(atom_c& atom, bool addTavrelH, int orderSum) {
-    if (addTavrelH) return atom.count(countTavrelH) + atom.count(countImplicitH);
+    // One host call per statement: the order of the calls is part of the
+    // contract, and the operands of one expression have none.
+    if (addTavrelH) {
+        const int32_t tavrelH = atom.count(countTavrelH);
+        return tavrelH + atom.count(countImplicitH);
+    }
     const int32_t valence = atom.valence();
     if (valence == atom_c::valenceNotSet) return -1;
-    return valence - orderSum - atom.count(countImplicit1H) - atom.count(countImplicit2H) -
-           atom.count(countImplicit3H);
+    const int32_t hydrogen1 = atom.count(countImplicit1H);
+    const int32_t hydrogen2 = atom.count(countImplicit2H);
+    const int32_t hydrogen3 = atom.count(countImplicit3H);
+    return valence - orderSum - hydrogen1 - hydrogen2 - hydrogen3;
 }
 
 }  // namespace
@@ -125,6 +132,7 @@ void inputAtomFiller_c::fill(atom_c* atom, inchi_Atom& record) {
 }
 
 int inputAtomFiller_c::fillNeighbours(atom_c& atom, inchi_Atom& record) {
+    neighbours_.reset();
     atom.neighbours(neighbours_, kindAtom);
     const uint32_t count = neighbours_.bitCount();
     if (count > MAXVAL) throw badAtom_c();
@@ -149,7 +157,9 @@ int inputAtomFiller_c::fillNeighbours(atom_c& atom, inchi_Atom& record) {
 }
 
 bond_c* inputAtomFiller_c::findBond(atom_c& atom, uint32_t neighbourIndex) {
+    sharedBonds_.reset();
     atom.relatedSet(sharedBonds_, kindBond);
+    neighbourBonds_.reset();
     molecule_.bondsOfAtom(neighbourBonds_, neighbourIndex);
     sharedBonds_.assignAnd(sharedBonds_, neighbourBonds_);
     uint32_t bondIndex = 0;

@@ -1,9 +1,8 @@
 #pragma once
 // Fills input records from host atoms for one build of the atom table. The
 // neighbour set and the two sets of every bond lookup are kept for the whole
-// build and refilled by the host each time: once a molecule outgrows a set's
-// inline words, fresh sets would take and give back a host block per atom
-// and per bond.
+// build and emptied before each fill, so that a set of a small molecule never
+// touches the heap.
 
 #include <cstdint>
 

@@ -93,7 +93,9 @@ S_CHAR hostToInchiStereo(atom_c& atom, bond_c& bond) {
     if (bond.order() == INCHI_BOND_TYPE_DOUBLE) {
         return bond.doubleStereo() == 3 ? INCHI_BOND_STEREO_DOUBLE_EITHER : INCHI_BOND_STEREO_NONE;
     }
-    const bool atFirstEnd = bond.atomIndexAt(0) == atom.index();
+    // atomIndexAt before index: one host call per statement keeps their order.
+    const uint32_t firstEnd = bond.atomIndexAt(0);
+    const bool atFirstEnd = firstEnd == atom.index();
     S_CHAR fromFirstEnd = INCHI_BOND_STEREO_NONE;
     switch (bond.wedge()) {
     case 0:

@@ -1,5 +1,5 @@
 // How the reference host fills a bit set record: its size, its storage and
-// its byte layout, and what happens to storage the record already owns.
+// its byte layout, and that it takes only a set as constructed.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -9,6 +9,7 @@
 #include "containers/bitSet_c.h"
 #include "corelib/standInControl.h"
 #include "refhost/setFill.h"
+#include "refhost/smallSet.h"
 
 namespace {
 
@@ -37,8 +38,8 @@ protected:
     long liveBefore = 0;
 };
 
-// Up to 128 indices the record's own words, sized to the word; beyond, a
-// block of whole eight-word steps.
+// Up to 128 indices the record's own words, beyond a block, each sized to
+// the word that holds the largest member.
 TEST_F(setFillTest, sizeAndStorageFollowTheLargestMember)
 {
     struct {
@@ -50,10 +51,10 @@ TEST_F(setFillTest, sizeAndStorageFollowTheLargestMember)
         {{31}, 1, true},
         {{32}, 2, true},
         {{3, 127}, 4, true},
-        {{128}, 8, false},
-        {{0, 200}, 8, false},
+        {{128}, 5, false},
+        {{0, 200}, 7, false},
         {{255}, 8, false},
-        {{256}, 16, false},
+        {{256}, 9, false},
         {{1000}, 32, false},
     };
     for (const auto& c : cases) {
@@ -73,7 +74,6 @@ TEST_F(setFillTest, sizeAndStorageFollowTheLargestMember)
 TEST_F(setFillTest, noMembersMeansNoStorage)
 {
     bitSet_c set;
-    fill(set, {300});
     fill(set, {});
     EXPECT_EQ(set.words, nullptr);
     EXPECT_EQ(set.wordCount, 0u);
@@ -95,11 +95,12 @@ TEST_F(setFillTest, rawByteLayout)
     expected[12] = 0x08;
     EXPECT_EQ(std::vector<uint8_t>(bytesOf(set), bytesOf(set) + 16), expected);
 
-    fill(set, {200});
-    ASSERT_EQ(set.byteCount, 32u);
-    std::vector<uint8_t> high(32, 0);
+    bitSet_c large;
+    fill(large, {200});
+    ASSERT_EQ(large.byteCount, 28u);
+    std::vector<uint8_t> high(28, 0);
     high[25] = 0x80;
-    EXPECT_EQ(std::vector<uint8_t>(bytesOf(set), bytesOf(set) + 32), high);
+    EXPECT_EQ(std::vector<uint8_t>(bytesOf(large), bytesOf(large) + 28), high);
 }
 
 // The driver reads what the host wrote: both sides must agree on the layout.
@@ -116,52 +117,47 @@ TEST_F(setFillTest, theDriversWalkFindsTheMembers)
     EXPECT_EQ(set.bitCount(), members.size());
 }
 
-TEST_F(setFillTest, refillingGivesTheOldBlockBackExactlyOnce)
+// A set that already holds storage, or counts, is a fault of the caller: the
+// host would write over it and lose a block. The reference host neither frees
+// nor reuses what it finds, it ends the process, so that no test passes on a
+// kindness the real host does not owe.
+TEST_F(setFillTest, aSetThatHoldsStorageEndsTheProcess)
 {
-    {
-        bitSet_c set;
-        fill(set, {300});
-        EXPECT_EQ(TavrStandInLiveBlocks(), liveBefore + 1);
-        fill(set, {600});
-        EXPECT_EQ(TavrStandInLiveBlocks(), liveBefore + 1);
-        fill(set, {5});
-        EXPECT_EQ(set.words, set.inlineWords);
-        EXPECT_EQ(TavrStandInLiveBlocks(), liveBefore);
-        fill(set, {700});
-        EXPECT_EQ(TavrStandInLiveBlocks(), liveBefore + 1);
+    struct {
+        const char* name;
+        std::vector<uint32_t> earlier;
+    } const cases[] = {{"inline words", {5}}, {"a block", {300}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_DEATH(
+            {
+                bitSet_c set;
+                fill(set, c.earlier);
+                fill(set, {7});
+            },
+            "already holds storage");
     }
-    EXPECT_EQ(TavrStandInLiveBlocks(), liveBefore);
-}
-
-// A refill that the owned block covers reuses it: no allocation, the words
-// beyond the new result are not part of the set, and the old members are gone.
-// A result that grows within its eight-word step keeps the block too.
-TEST_F(setFillTest, refillingWithinTheOwnedBlockReusesIt)
-{
-    bitSet_c set;
-    fill(set, {3, 600});
-    const uint32_t* block = set.words;
-    const long calls = TavrStandInAllocationCalls();
-    fill(set, {200, 300});
-    EXPECT_EQ(set.words, block);
-    EXPECT_EQ(TavrStandInAllocationCalls(), calls);
-    EXPECT_EQ(set.wordCount, 16u);
-    EXPECT_EQ(set.byteCount, 64u);
-    EXPECT_EQ(set.bitCount(), 2u);
-    uint32_t first = 0;
-    ASSERT_TRUE(set.firstSetBit(first));
-    EXPECT_EQ(first, 200u);
-    fill(set, {511});
-    EXPECT_EQ(set.words, block);
-    EXPECT_EQ(TavrStandInAllocationCalls(), calls);
-    EXPECT_EQ(set.bitCount(), 1u);
-    EXPECT_EQ(TavrStandInLiveBlocks(), liveBefore + 1);
+    EXPECT_DEATH(
+        {
+            bitSet_c set;
+            set.wordCount = 1;
+            fill(set, {7});
+        },
+        "already holds storage");
+    EXPECT_DEATH(
+        {
+            refhost::smallSet_c small;
+            small.add(3);
+            bitSet_c set;
+            fill(set, {300});
+            small.fillInto(set);
+        },
+        "already holds storage");
 }
 
 TEST_F(setFillTest, allocationFailureThrowsAndLeavesAnEmptyValidRecord)
 {
     bitSet_c set;
-    fill(set, {300});
     TavrStandInFailAllocationAt(1);
     EXPECT_THROW(fill(set, {700}), std::bad_alloc);
     EXPECT_EQ(set.words, nullptr);
