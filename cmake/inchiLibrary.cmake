@@ -20,6 +20,15 @@ if(TAVR_INCHI_PREFIX)
   list(PREPEND CMAKE_PREFIX_PATH "${_inchi_prefix}/usr" "${_inchi_prefix}")
 endif()
 
+# Another prefix in the same build directory looks the library up again.
+if(NOT "${TAVR_INCHI_PREFIX}" STREQUAL "${_TAVR_INCHI_PREFIX_FOUND}")
+  unset(INCHI_INCLUDE_DIR CACHE)
+  unset(INCHI_LIBRARY CACHE)
+  unset(INCHI_MAIN CACHE)
+  unset(INCHI_STANDALONE CACHE)
+  set(_TAVR_INCHI_PREFIX_FOUND "${TAVR_INCHI_PREFIX}" CACHE INTERNAL "")
+endif()
+
 find_path(INCHI_INCLUDE_DIR inchi_api.h PATH_SUFFIXES inchi REQUIRED)
 find_library(INCHI_LIBRARY inchi REQUIRED)
 get_filename_component(INCHI_LIBRARY_DIR "${INCHI_LIBRARY}" DIRECTORY)

@@ -23,17 +23,10 @@ while [ $# -gt 0 ]; do
   esac
 done
 
-codename=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
-case "$codename" in
-  trixie) system_generation=1.07 ;;
-  *) system_generation=1.03 ;;
-esac
-generation=${generation:-$system_generation}
-case "$generation" in
-  all) wanted=(1.03 1.07) ;;
-  1.03 | 1.07) wanted=("$generation") ;;
-  *) echo "$0: unknown InChI generation '$generation' (1.03, 1.07 or all)" >&2; exit 2 ;;
-esac
+. scripts/inchiGenerations.sh
+chosen=$(inchi_chosen_generations "$generation") || exit 2
+read -r -a wanted <<< "$chosen"
+system_generation=$inchi_system_generation
 
 packages=(
   build-essential cmake pkg-config
@@ -73,12 +66,10 @@ fi
 # reference executables under .deps/inchi-<generation>/usr.
 for g in "${wanted[@]}"; do
   [ "$g" = "$system_generation" ] && continue
-  dest=.deps/inchi-$g
+  dest=$(inchi_prefix "$g")
   [ -x "$dest/usr/bin/inchi_main" ] && [ -f "$dest/usr/include/inchi_api.h" ] && continue
-  case "$g" in
-    1.07) suite=trixie; debs=(libinchi1.07 libinchi-dev libinchi-bin) ;;
-    1.03) suite=bookworm; debs=(libinchi1 libinchi-dev libinchi-bin) ;;
-  esac
+  suite=$(inchi_suite "$g")
+  read -r -a debs <<< "$(inchi_packages "$g")"
   echo "unpacking InChI $g from $suite into $dest"
   rm -rf "$dest"
   scripts/fetch-debs.sh "$suite" "$dest" "${debs[@]}"
