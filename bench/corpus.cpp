@@ -5,7 +5,7 @@
 #include <mutex>
 #include <stdexcept>
 
-#include "converter/molfile.h"
+#include "converter/molfile/molfile.h"
 #include "host/molecule_c.h"
 
 namespace bench_n {

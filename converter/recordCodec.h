@@ -5,7 +5,7 @@
 #include <string>
 
 #include "converter/inchiRecords.h"
-#include "converter/molfile.h"
+#include "converter/molfile/molfile.h"
 #include "converter/recordOutcome.h"
 
 namespace converter_n {

@@ -7,7 +7,7 @@
 #include "converter/commands.h"
 #include "converter/driverModule.h"
 #include "converter/inchiKey.h"
-#include "converter/molfile.h"
+#include "converter/molfile/molfile.h"
 #include "converter/parallelRecords.h"
 #include "converter/recordCodec.h"
 #include "converter/recordLoop.h"

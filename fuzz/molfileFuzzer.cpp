@@ -6,7 +6,7 @@
 #include <sstream>
 #include <string>
 
-#include "converter/molfile.h"
+#include "converter/molfile/molfile.h"
 #include "fuzz/fuzzChecks.h"
 #include "refhost/refMolecule.h"
 

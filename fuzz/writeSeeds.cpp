@@ -8,7 +8,7 @@
 #include <fstream>
 #include <string>
 
-#include "converter/molfile.h"
+#include "converter/molfile/molfile.h"
 #include "fuzz/moleculeRecipe.h"
 #include "refhost/refMolecule.h"
 

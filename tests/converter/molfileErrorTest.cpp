@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "converter/molfile.h"
+#include "converter/molfile/molfile.h"
 #include "molfileText.h"
 #include "refhost/refMolecule.h"
 

@@ -9,8 +9,8 @@
 #include <random>
 #include <string>
 
-#include "converter/molfile.h"
-#include "converter/molfileLines.h"
+#include "converter/molfile/molfile.h"
+#include "converter/molfile/molfileLines.h"
 
 namespace {
 

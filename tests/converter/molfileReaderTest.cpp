@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "converter/molfile.h"
+#include "converter/molfile/molfile.h"
 #include "host/molecule_c.h"
 #include "molfileText.h"
 #include "refhost/refMolecule.h"

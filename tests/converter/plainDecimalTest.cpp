@@ -14,9 +14,9 @@
 #include <random>
 #include <string>
 
-#include "converter/molfile.h"
-#include "converter/molfileLines.h"
-#include "converter/plainDecimal.h"
+#include "converter/molfile/molfile.h"
+#include "converter/molfile/molfileLines.h"
+#include "converter/molfile/plainDecimal.h"
 
 namespace {
 

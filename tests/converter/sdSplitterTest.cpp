@@ -6,7 +6,7 @@
 #include <random>
 #include <sstream>
 
-#include "converter/molfile.h"
+#include "converter/molfile/molfile.h"
 #include "refhost/refMolecule.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <limits>
 #include <string>
 
-#include "converter/molfile.h"
+#include "converter/molfile/molfile.h"
 #include "refhost/refMolecule.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "converter/molfile.h"
+#include "converter/molfile/molfile.h"
 #include "refhost/refMolecule.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 #include <utility>
 
-#include "converter/molfile.h"
+#include "converter/molfile/molfile.h"
 #include "refhost/refMolecule.h"
 
 namespace {

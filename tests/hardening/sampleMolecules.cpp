@@ -3,7 +3,7 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "converter/molfile.h"
+#include "converter/molfile/molfile.h"
 #include "refhost/refMolecule.h"
 
 namespace hardening_n {

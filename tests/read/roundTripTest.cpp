@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "converter/molfile.h"
+#include "converter/molfile/molfile.h"
 #include "driver/entries.h"
 #include "inchiMain.h"
 #include "refhost/refAttributes.h"

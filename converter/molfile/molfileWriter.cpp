@@ -1,9 +1,10 @@
 #include <cmath>
 #include <cstdio>
 
-#include "converter/hostMolecule.h"
-#include "converter/molfile.h"
-#include "converter/molfileFormats.h"
+#include "converter/molfile/hostMolecule.h"
+#include "converter/molfile/molfile.h"
+#include "converter/molfile/v2000Format.h"
+#include "converter/molfile/v3000Format.h"
 
 namespace molfile_n {
 

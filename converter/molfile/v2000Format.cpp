@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "converter/molfileFormats.h"
+#include "converter/molfile/v2000Format.h"
 
 namespace molfile_n {
 

@@ -1,7 +1,7 @@
 #include <cstdio>
 #include <string>
 
-#include "converter/molfileFormats.h"
+#include "converter/molfile/v3000Format.h"
 
 namespace molfile_n {
 

@@ -1,6 +1,7 @@
-#include "converter/hostMolecule.h"
-#include "converter/molfile.h"
-#include "converter/molfileParsers.h"
+#include "converter/molfile/hostMolecule.h"
+#include "converter/molfile/molfile.h"
+#include "converter/molfile/v2000Parser.h"
+#include "converter/molfile/v3000Parser.h"
 
 namespace molfile_n {
 

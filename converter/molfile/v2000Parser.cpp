@@ -4,9 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "converter/molfile.h"
-#include "converter/molfileFormats.h"
-#include "converter/molfileParsers.h"
+#include "converter/molfile/molfile.h"
+#include "converter/molfile/v2000Parser.h"
 
 namespace molfile_n {
 

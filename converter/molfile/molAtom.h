@@ -1,12 +1,9 @@
 #pragma once
-// A molfile's content between the text and the host molecule: the parsers fill
-// it from V2000 or V3000 text, the writers format it, and hostMolecule.h moves
-// it to and from a reference-host molecule. Values keep the molfile's own
-// encodings so that each side converts in one place.
+// One atom of a molfile, in the molfile's own encodings, and what the layer
+// knows of its symbol and isotope.
 
 #include <cstddef>
 #include <string>
-#include <vector>
 
 namespace molfile_n {
 
@@ -21,24 +18,23 @@ struct molAtom_c {
     size_t line = 0;      // file line the atom came from (0 when not from a file)
 };
 
-struct molBond_c {
-    size_t first = 0, second = 0;  // atom positions, from 0
-    int type = 1;                  // MDL bond type 1..8, V3000 also 9 and 10
-    int stereo = 0;                // V2000 stereo code: 1 up, 6 down, 4 either; 3 double either
-};
-
-struct molStructure_c {
-    std::string title, program, comment;  // the three header lines
-    std::vector<molAtom_c> atoms;
-    std::vector<molBond_c> bonds;
-    bool chiral = false;
-};
-
 // Shifts the InChI library accepts: 10000 + d for |d| <= 100.
 constexpr int isotopicShiftFlag = 10000;
 constexpr int isotopicShiftMax = 100;
 inline bool isIsotopicShift(int mass) {
     return mass >= isotopicShiftFlag - isotopicShiftMax && mass <= isotopicShiftFlag + isotopicShiftMax;
 }
+
+// Absolute mass of an isotope stored as a shift from the element's average
+// mass; other values unchanged.
+int absoluteMass(const molAtom_c& atom);
+
+// Whether a symbol names no element the converter passes on as one: queries,
+// lists, R groups, pseudo atoms. D and T count as elements (hydrogen isotopes).
+bool isPseudoSymbol(const std::string& symbol);
+
+// Whether a symbol can be handed to the host, which takes NUL-terminated text:
+// a NUL byte would cut it short, "C\0x" becoming a carbon.
+bool isSymbolText(const std::string& symbol);
 
 }  // namespace molfile_n

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "converter/molfile.h"
-#include "converter/molfileParsers.h"
+#include "converter/molfile/molfile.h"
+#include "converter/molfile/v3000Parser.h"
 
 namespace molfile_n {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "converter/plainDecimal.h"
+#include "converter/molfile/plainDecimal.h"
 
 namespace molfile_n {
 

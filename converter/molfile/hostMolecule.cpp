@@ -1,4 +1,4 @@
-#include "converter/hostMolecule.h"
+#include "converter/molfile/hostMolecule.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "converter/molfile.h"
+#include "converter/molfile/molfile.h"
 
 namespace molfile_n {
 

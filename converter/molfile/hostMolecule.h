@@ -2,7 +2,7 @@
 // Moves a molfile's structure into a reference-host molecule and back, with
 // the encodings listed in molfile.h.
 
-#include "converter/molStructure.h"
+#include "converter/molfile/molStructure.h"
 
 namespace refhost {
 class refMolecule_c;

@@ -2,7 +2,7 @@
 #include <cstring>
 #include <streambuf>
 
-#include "converter/molfile.h"
+#include "converter/molfile/molfile.h"
 
 namespace molfile_n {
 

@@ -1,4 +1,4 @@
-#include "converter/plainDecimal.h"
+#include "converter/molfile/plainDecimal.h"
 
 #include <cstdint>
 

@@ -1,6 +1,7 @@
+#include "converter/molfile/molAtom.h"
+
 #include <cmath>
 
-#include "converter/molfileFormats.h"
 #include "host/tavrelcore.h"
 #include "refhost/elements.h"
 
@@ -16,5 +17,13 @@ int absoluteMass(const molAtom_c& atom) {
         return 0;
     return int(std::lround(TavrAtomicNumberToMass(number, 0))) + atom.isotope - isotopicShiftFlag;
 }
+
+bool isPseudoSymbol(const std::string& symbol) {
+    if (symbol == "D" || symbol == "T")
+        return false;
+    return refhost::atomicNumberOf(symbol.c_str()) == 0;
+}
+
+bool isSymbolText(const std::string& symbol) { return symbol.find('\0') == std::string::npos; }
 
 }  // namespace molfile_n

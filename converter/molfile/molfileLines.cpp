@@ -1,9 +1,9 @@
-#include "converter/molfileLines.h"
+#include "converter/molfile/molfileLines.h"
 
 #include <charconv>
 #include <cmath>
 
-#include "converter/molfile.h"
+#include "converter/molfile/molfile.h"
 
 namespace molfile_n {
 
