@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The InChI library faults the driver guards against, reproduced straight on
 # the library of a build (its CMake cache names it) with the guards out of the
-# way: tests/libraryFaults/faultProbe.c, one case per process under valgrind
-# memcheck. Prints per case the library's answer, memcheck's error count and
-# how the process ended; the README's table reads from it.
+# way: tests/libraryFaults/faultProbe.c, one case per process, once as it is
+# and once under valgrind memcheck. Prints per case the library's answer, how
+# the plain run ended and memcheck's error count; the README's table reads
+# from it.
 # Usage: scripts/library-faults.sh [BUILD_DIR]   (default: build)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -21,15 +22,12 @@ echo "library: $(readlink -f "$library")"
 for name in $("$probe" list); do
   log=$(mktemp)
   set +e
-  answer=$(valgrind -q --error-exitcode=99 --log-file="$log" "$probe" "$name" 2>&1)
+  answer=$("$probe" "$name" 2>/dev/null)
   status=$?
+  (valgrind -q --log-file="$log" "$probe" "$name" >/dev/null 2>&1) 2>/dev/null
   set -e
   errors=$(grep -c "^==[0-9]*== \(Invalid\|Conditional\|Use of uninit\|Syscall param\|Source and dest\|Mismatched\|.*free\)" "$log" || true)
-  case $status in
-    0) ended="exit 0" ;;
-    99) ended="exit 0 with memcheck errors" ;;
-    *) ended="ended with status $status" ;;
-  esac
-  printf '%-32s %s | memcheck errors: %s | %s\n' "$name" "$(echo "$answer" | tr '\n' ' ' | cut -c1-150)" "$errors" "$ended"
+  if [ "$status" -gt 128 ]; then ended="killed by signal $((status - 128))"; else ended="exit $status"; fi
+  printf '%-32s %-50s | %s | memcheck errors: %s\n' "$name" "$(echo "$answer" | tr '\n' ' ' | cut -c1-120)" "$ended" "$errors"
   rm -f "$log"
 done
