@@ -83,9 +83,12 @@ message(STATUS "InChI reference executables: ${INCHI_MAIN} ${INCHI_STANDALONE}")
 
 configure_file("${CMAKE_CURRENT_LIST_DIR}/inchiGeneration.h.in" "${CMAKE_BINARY_DIR}/generated/inchiGeneration.h" @ONLY)
 
-# libinchi.so 1.03 is underlinked: it needs libm. The run path lets the module
-# and the tools find a library outside the system's paths.
+# libinchi.so 1.03 is underlinked: it needs libm. A library outside the
+# system's paths is found by the module and the tools through a run path,
+# which stays in what is installed.
 add_library(inchi INTERFACE)
 target_include_directories(inchi INTERFACE ${INCHI_INCLUDE_DIR} ${CMAKE_BINARY_DIR}/generated)
 target_link_libraries(inchi INTERFACE ${INCHI_LIBRARY} m)
-target_link_options(inchi INTERFACE "LINKER:-rpath,${INCHI_LIBRARY_DIR}")
+if(NOT INCHI_LIBRARY_DIR IN_LIST CMAKE_CXX_IMPLICIT_LINK_DIRECTORIES)
+  target_link_options(inchi INTERFACE "LINKER:-rpath,${INCHI_LIBRARY_DIR}")
+endif()

@@ -1,9 +1,12 @@
 #include "converter/driverModule.h"
 
 #include <dlfcn.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <vector>
+
+#include "packaging/moduleLocation.h"
 
 namespace converter_n {
 
@@ -51,7 +54,11 @@ std::string driverModule_c::besideExecutable() {
         throw moduleError_c("cannot find the running executable (/proc/self/exe); give --module PATH");
     std::string exe(buffer.data(), size_t(n));
     std::string dir = exe.substr(0, exe.rfind('/'));
-    return dir + "/../lib/libtavrinchi.so";
+    const std::string installed = dir + "/" + packaging_n::installedModuleDir + "/" + packaging_n::moduleFileName;
+    struct stat status;
+    if (stat(installed.c_str(), &status) == 0)
+        return installed;
+    return dir + "/" + packaging_n::buildTreeModuleDir + "/" + packaging_n::moduleFileName;
 }
 
 }  // namespace converter_n

@@ -26,7 +26,8 @@ public:
     TavrWriteFn write() const { return write_; }
     TavrPreWriteFn preWrite() const { return preWrite_; }
 
-    // ../lib/libtavrinchi.so beside the running executable's directory.
+    // The module installed with the running executable (lib/tavr-inchi/ of
+    // its prefix), else the one beside it in the build tree (../lib/).
     static std::string besideExecutable();
 
 private:

@@ -8,8 +8,16 @@
 #include <cstddef>
 #include <istream>
 #include <string>
+#include <string_view>
 
 namespace converter_n {
+
+// What a line (without its line end) is to the reader: a record's own line
+// (an "InChI=" line, or a tabbed line with an InChI field), an AuxInfo line,
+// a line it skips (blank, or an InChIKey), or any other line, which may be
+// the title of the next record.
+enum class inchiLine_e { record, auxInfo, skipped, other };
+inchiLine_e classifyInchiLine(std::string_view line);
 
 struct inchiRecord_c {
     std::string inchi;    // the "InChI=" text, line end removed
@@ -25,11 +33,14 @@ public:
     explicit inchiRecordReader_c(std::istream& in) : in_(in) {}
     // The next record; false when the input holds no more.
     bool next(inchiRecord_c& record);
+    // Counts on from a point of a file where a record may start (see
+    // recordCuts.h): the records and lines of the file before it.
+    void startAfter(size_t records, size_t lines);
 
 private:
     bool readLine(std::string& line);
-    // Takes a tabbed line apart: title, InChI, AuxInfo fields.
-    static bool splitTabbed(const std::string& line, inchiRecord_c& record);
+    // Takes a tabbed line with an InChI field apart: title, InChI, AuxInfo.
+    static void splitTabbed(const std::string& line, inchiRecord_c& record);
 
     std::istream& in_;
     std::string pending_;  // a line read ahead that starts the next record

@@ -10,9 +10,13 @@
 #include "converter/commands.h"
 #include "converter/driverModule.h"
 #include "converter/heapSettings.h"
+#include "converter/inchiLibraryVersion.h"
 #include "converter/recordLoop.h"
+#include "converter/shard.h"
+#include "converter/shardInputs.h"
 #include "converter/usage.h"
 #include "converter/workerPool.h"
+#include "packaging/toolVersion.h"
 
 namespace converter_n {
 
@@ -34,7 +38,9 @@ struct commandLine_c {
     writeSettings_c write;
     unsigned jobs = defaultJobs();
     std::vector<std::string> files;
+    std::optional<shard_c> shard;
     bool help = false;
+    bool version = false;
 };
 
 // The value of an option given as "--name VALUE" or "--name=VALUE".
@@ -75,10 +81,16 @@ commandLine_c parse(int argc, char** argv) {
             filesOnly = true;
         } else if (arg == "--help" || arg == "-h") {
             line.help = true;
+        } else if (arg == "--version") {
+            line.version = true;
         } else if (optionValue(arg, "--module", i, argc, argv, value)) {
             line.module = value;
         } else if (optionValue(arg, "--jobs", i, argc, argv, value)) {
             line.jobs = jobCount(value);
+        } else if (optionValue(arg, "--shard", i, argc, argv, value)) {
+            line.shard = shard_c::parse(value);
+            if (!line.shard)
+                throw usageError_c(std::string("--shard needs ") + shard_c::form);
         } else if (optionValue(arg, "--options", i, argc, argv, value)) {
             line.write.options = value;
         } else if (arg == "--key") {
@@ -89,7 +101,7 @@ commandLine_c parse(int argc, char** argv) {
             throw usageError_c("unknown option " + arg);
         }
     }
-    if (line.help)
+    if (line.help || line.version)
         return line;
     if (line.command != "write" && line.command != "read")
         throw usageError_c(line.command.empty() ? "no command given" : "unknown command " + line.command);
@@ -106,15 +118,25 @@ int run(int argc, char** argv) {
         tell(std::string(error.what()) + " (tavr-inchi --help tells the usage)");
         return exitUsageOrIo;
     }
-    if (line.help) {
-        std::cout << usageText;
+    if (line.help || line.version) {
+        if (line.help)
+            std::cout << usageText;
+        else
+            std::cout << "tavr-inchi " << packaging_n::toolVersion << "\n" << inchiLibraryDescription() << "\n";
         return std::cout.flush() ? exitConverted : exitUsageOrIo;
     }
     try {
+        const std::vector<inputPart_c> inputs =
+            line.shard ? shardInputs(line.files, *line.shard,
+                                     line.command == "write" ? inputFormat_e::sdFile : inputFormat_e::inchiText)
+                       : wholeInputs(line.files);
         driverModule_c driver(line.module ? *line.module : driverModule_c::besideExecutable());
         if (line.command == "write")
-            return runWrite(driver, line.write, line.files, std::cout, line.jobs);
-        return runRead(driver, line.files, std::cout, line.jobs);
+            return runWrite(driver, line.write, inputs, std::cout, line.jobs);
+        return runRead(driver, inputs, std::cout, line.jobs);
+    } catch (const shardRefusal_c& error) {
+        tell(error.what());
+        return exitUsageOrIo;
     } catch (const moduleError_c& error) {
         tell(error.what());
         return exitUsageOrIo;

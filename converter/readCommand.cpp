@@ -52,10 +52,11 @@ recordOutcome_c readRecord(const driverModule_c& driver, const inchiRecord_c& re
     return recordOutcome_c{sdRecord(molecule, record.title), {}};
 }
 
-int runRead(const driverModule_c& driver, const std::vector<std::string>& files, std::ostream& out, unsigned jobs) {
+int runRead(const driverModule_c& driver, const std::vector<inputPart_c>& inputs, std::ostream& out, unsigned jobs) {
     if (jobs <= 1) {
-        return runRecords(files, out, [&](std::istream& in, recordSink_c& sink) {
+        return runRecords(inputs, out, [&](std::istream& in, recordSink_c& sink) {
             inchiRecordReader_c reader(in);
+            reader.startAfter(sink.part().recordsBefore, sink.part().linesBefore);
             inchiRecord_c record;
             while (reader.next(record))
                 sink.put(record.number, record.title, readRecord(driver, record));
@@ -63,8 +64,9 @@ int runRead(const driverModule_c& driver, const std::vector<std::string>& files,
     }
     auto work = [&](const std::string& request) { return encodeOutcome(readRecord(driver, decodeInchiRecord(request))); };
     return runInWorkers(jobs, work, [&](workerPool_c& pool) {
-        return runRecords(files, out, [&](std::istream& in, recordSink_c& sink) {
+        return runRecords(inputs, out, [&](std::istream& in, recordSink_c& sink) {
             inchiRecordReader_c reader(in);
+            reader.startAfter(sink.part().recordsBefore, sink.part().linesBefore);
             inchiRecord_c record;
             while (reader.next(record))
                 submitRecord(pool, sink, record.number, record.title, encodeInchiRecord(record));

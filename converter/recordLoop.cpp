@@ -23,8 +23,9 @@ std::string printable(const std::string& text, size_t limit = std::string::npos)
 
 void tell(const std::string& message) { std::fprintf(stderr, "tavr-inchi: %s\n", message.c_str()); }
 
-recordSink_c::recordSink_c(std::ostream& out, progress_c& progress, const std::string& inputName)
-    : out_(out), progress_(progress), inputName_(inputName) {}
+recordSink_c::recordSink_c(std::ostream& out, progress_c& progress, const std::string& inputName,
+                           const inputPart_c& part)
+    : out_(out), progress_(progress), inputName_(inputName), part_(part) {}
 
 void recordSink_c::put(size_t number, const std::string& title, const recordOutcome_c& outcome) {
     ++count_;
@@ -38,16 +39,16 @@ void recordSink_c::put(size_t number, const std::string& title, const recordOutc
     progress_.recordDone(failed_);
 }
 
-int runRecords(const std::vector<std::string>& files, std::ostream& out,
+int runRecords(const std::vector<inputPart_c>& inputs, std::ostream& out,
                const std::function<void(std::istream&, recordSink_c&)>& splitInput) {
     progress_c progress(stderr);
     bool someFailed = false;
     bool inputsRead = forEachInput(
-        files,
-        [&](std::istream& in, const std::string& name) {
-            recordSink_c sink(out, progress, name);
+        inputs,
+        [&](std::istream& in, const std::string& name, const inputPart_c& part) {
+            recordSink_c sink(out, progress, name, part);
             splitInput(in, sink);
-            if (sink.count() == 0) {
+            if (sink.count() == 0 && part.first) {
                 progress.clear();
                 tell(name + ": no records");
                 someFailed = true;

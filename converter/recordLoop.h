@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "converter/inputFiles.h"
 #include "converter/progress.h"
 #include "converter/recordOutcome.h"
 
@@ -17,15 +18,19 @@ namespace converter_n {
 
 class recordSink_c {
 public:
-    recordSink_c(std::ostream& out, progress_c& progress, const std::string& inputName);
+    recordSink_c(std::ostream& out, progress_c& progress, const std::string& inputName, const inputPart_c& part);
     void put(size_t number, const std::string& title, const recordOutcome_c& outcome);
     size_t count() const { return count_; }
     size_t failed() const { return failed_; }
+    // The part of the input being read; its record readers count on from
+    // the records and lines before it.
+    const inputPart_c& part() const { return part_; }
 
 private:
     std::ostream& out_;
     progress_c& progress_;
     const std::string& inputName_;
+    const inputPart_c& part_;
     size_t count_ = 0;
     size_t failed_ = 0;
 };
@@ -35,7 +40,7 @@ void tell(const std::string& message);
 
 // splitInput reads one input's records and hands each outcome to the sink.
 // Returns exitConverted, exitSomeFailed or exitUsageOrIo.
-int runRecords(const std::vector<std::string>& files, std::ostream& out,
+int runRecords(const std::vector<inputPart_c>& inputs, std::ostream& out,
                const std::function<void(std::istream&, recordSink_c&)>& splitInput);
 
 }  // namespace converter_n

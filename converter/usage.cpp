@@ -5,10 +5,9 @@
 namespace converter_n {
 
 const std::string usageText =
-    std::string(R"(Usage:
-  tavr-inchi write [--options TEXT] [--key] [--tabbed] [--jobs N] [--module PATH] [FILE ...]
-  tavr-inchi read [--jobs N] [--module PATH] [FILE ...]
-  tavr-inchi --help
+    std::string(R"(Usage: tavr-inchi write [--options TEXT] [--key] [--tabbed] [--jobs N] [--shard K/N] [--module PATH] [FILE ...]
+  or:  tavr-inchi read [--jobs N] [--shard K/N] [--module PATH] [FILE ...]
+  or:  tavr-inchi --help | --version
 
 Converts MDL molfiles and SD files to InChI, and InChI text back to SD files,
 through the InChI driver module, which it loads and calls as a host does.
@@ -34,9 +33,22 @@ read    Reads InChI text, each "InChI=" line followed by its "AuxInfo=" line
                   many as there are processors this program may run on; 1
                   converts them in this process. The output, the messages and
                   the exit status are the same for every N.
-  --module PATH   The driver module to load; by default ../lib/libtavrinchi.so
-                  from the directory of this program.
+  --shard K/N     Converts only the records that start in the K-th (from 0)
+                  of N equal byte ranges of the input files, taken one after
+                  another as a single run of bytes: a file may be split
+                  between shards, and a shard may take the end of one file
+                  and the start of the next. The outputs of shards 0 to N-1,
+                  joined in order, are the output of one run; record and line
+                  numbers in messages are those of the whole file, and "no
+                  records" or a file that cannot be read is told by one shard
+                  only. Needs regular files by name: standard input is
+                  refused, and so is a gzip file when N is above 1.
+  --module PATH   The driver module to load; by default the one installed
+                  with this program (lib/tavr-inchi/ of its prefix), or
+                  ../lib/libtavrinchi.so from its directory in a build tree.
   FILE            Input files; none, or "-", reads standard input.
+  --version       Prints the version of this program and of the InChI
+                  library it runs with.
 
 A record that fails keeps its place in the output: empty lines (with
 --tabbed, the title and an empty field) from write, an SD record without

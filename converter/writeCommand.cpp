@@ -110,11 +110,12 @@ recordOutcome_c writeRecord(const driverModule_c& driver, const writeSettings_c&
     return outcome;
 }
 
-int runWrite(const driverModule_c& driver, const writeSettings_c& settings, const std::vector<std::string>& files,
+int runWrite(const driverModule_c& driver, const writeSettings_c& settings, const std::vector<inputPart_c>& inputs,
              std::ostream& out, unsigned jobs) {
     if (jobs <= 1) {
-        return runRecords(files, out, [&](std::istream& in, recordSink_c& sink) {
+        return runRecords(inputs, out, [&](std::istream& in, recordSink_c& sink) {
             molfile_n::sdSplitter_c splitter(in);
+            splitter.startAfter(sink.part().recordsBefore, sink.part().linesBefore);
             molfile_n::sdRecord_c record;
             while (splitter.next(record))
                 sink.put(record.number, record.title, writeRecord(driver, settings, record));
@@ -124,8 +125,9 @@ int runWrite(const driverModule_c& driver, const writeSettings_c& settings, cons
         return encodeOutcome(writeRecord(driver, settings, decodeSdRecord(request)));
     };
     return runInWorkers(jobs, work, [&](workerPool_c& pool) {
-        return runRecords(files, out, [&](std::istream& in, recordSink_c& sink) {
+        return runRecords(inputs, out, [&](std::istream& in, recordSink_c& sink) {
             molfile_n::sdSplitter_c splitter(in);
+            splitter.startAfter(sink.part().recordsBefore, sink.part().linesBefore);
             molfile_n::sdRecord_c record;
             while (splitter.next(record))
                 submitRecord(pool, sink, record.number, record.title, encodeSdRecord(record));

@@ -2,11 +2,17 @@
 // about. Whatever the bytes, the read answers 0 or 1, declares its attribute
 // exactly when it answers 1, gives back every set, and leaves no lock held;
 // and the molecule it built, whole or half way, is one the host may then
-// declare and write without the driver changing it.
+// declare and write without the driver changing it. The same bytes are read
+// into the strict host (tests/strictHost) as well, where a breach of the host
+// contract aborts: it must build the molecule the reference host built and
+// write the same text.
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
+#include "contractBreach.h"
 #include "corelib/standInControl.h"
 #include "driver/entries.h"
 #include "driver/libraryLock.h"
@@ -15,19 +21,34 @@
 #include "refhost/refAttributes.h"
 #include "refhost/refMolecule.h"
 #include "refhost/refStreams.h"
+#include "strictCopy.h"
+#include "strictMolecule.h"
+#include "strictServices.h"
+#include "strictSnapshot.h"
 
 using fuzz_n::demand;
+
+namespace {
+
+void breachAborts(const std::string& what) {
+    std::fprintf(stderr, "host contract broken: %s\n", what.c_str());
+    std::abort();
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     // The module's load step, so that the library calls run under the lock.
     InChI_n::startModule();
+    strictHost_n::setBreachHandler(breachAborts);
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
     const long blocks = TavrStandInLiveBlocks();
     refhost::refMolecule_c molecule;
-    refhost::memoryInStream_c in(std::string(reinterpret_cast<const char*>(data), size));
+    refhost::memoryInStream_c in(bytes);
     refhost::refAttributes_c attributes;
     const int read = TavrRead(&molecule, &in, &attributes, "", nullptr);
     demand(read == 0 || read == 1, "TavrRead answers 0 or 1");
@@ -44,5 +65,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     demand(hardening_n::snapshot(molecule) == built, "neither the pre-write nor the write changes the molecule");
     demand(TavrStandInLiveBlocks() == blocks, "a write gives back every set");
     demand(TavrStandInLockHeldByThisThread() == 0, "a write gives the lock back");
+
+    strictHost_n::strictMolecule_c strict;
+    strictHost_n::strictInStream_c strictIn(bytes);
+    strictHost_n::strictAttributes_c strictAttributes;
+    demand(TavrRead(&strict, &strictIn, &strictAttributes, "", nullptr) == read, "both hosts read alike");
+    demand(TavrStandInLiveBlocks() == blocks, "a read into the strict host gives back every set");
+    strictHost_n::strictMolecule_c expected;
+    strictHost_n::copyMolecule(molecule, expected);
+    demand(strictHost_n::snapshot(strict) == strictHost_n::snapshot(expected), "both hosts build the same molecule");
+    strictHost_n::strictOutStream_c strictOut;
+    demand(TavrWrite(&strict, &strictOut, "", nullptr) == written, "both hosts' molecules write alike");
+    demand(strictOut.text() == out.text(), "both hosts' molecules write the same text");
+    demand(TavrStandInLiveBlocks() == blocks, "a write from the strict host gives back every set");
     return 0;
 }

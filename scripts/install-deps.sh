@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs, from Debian's archive, whatever the build, the tests, the sanitizer
-# and fuzzing runs and the benchmarks need and the machine does not have yet.
+# and fuzzing runs, the benchmarks, the man page (help2man), the package check
+# (man-db) and the Dask runner (python3-distributed) need and the machine does
+# not have yet.
 #
 # The InChI library comes in two generations: 1.03 (Debian 12) and 1.07.3
 # (Debian 13). The system's own generation is installed as a system package;
@@ -34,6 +36,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   valgrind python3
   locales
+  help2man man-db python3-distributed
 )
 for g in "${wanted[@]}"; do
   [ "$g" = "$system_generation" ] && packages+=(libinchi-dev libinchi-bin)

@@ -8,8 +8,9 @@
 #   3. the concurrency tests under ThreadSanitizer,
 #   4. valgrind memcheck over whole converter runs on the sample corpora,
 #   5. each libFuzzer target for a bounded time on its seed corpus
-#      (TAVR_FUZZ_SECONDS per target, default 60).
-# Steps 2 to 5 use the system's generation. Set TAVR_QUICK=1 to run step 1 only.
+#      (TAVR_FUZZ_SECONDS per target, default 60),
+#   6. the Debian package installed with apt, run, and removed.
+# Steps 2 to 6 use the system's generation. Set TAVR_QUICK=1 to run step 1 only.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -47,6 +48,9 @@ TSAN_OPTIONS=halt_on_error=1 ctest --test-dir build-tsan -j"$jobs" --output-on-f
 
 step "valgrind memcheck over whole converter runs"
 TAVR_BUILD_DIR=build scripts/valgrind-run.sh
+
+step "Debian package: installed with apt, run on a sample, removed"
+scripts/check-package.sh build
 
 if [ -x scripts/fuzz.sh ]; then
   step "Fuzzing, each target for a bounded time"

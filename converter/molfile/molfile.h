@@ -66,6 +66,9 @@ struct sdRecord_c {
     bool overLimit = false;  // longer than the splitter's limit; text holds the start only
 };
 
+// Whether a line (without its line end) ends an SD record: it starts with "$$$$".
+bool isRecordEnd(std::string_view line);
+
 // Reads an SD file (or a single molfile, which is one record without "$$$$")
 // one record at a time, so memory follows the largest record, not the file.
 // Blank lines after the last "$$$$" make no record.
@@ -78,6 +81,9 @@ public:
     bool next(sdRecord_c& record);
     // Lines consumed so far.
     size_t linesRead() const { return line_; }
+    // Counts on from the start of a record inside a file: the records and
+    // lines of the file before it.
+    void startAfter(size_t records, size_t lines);
 
 private:
     bool takeWholeRecord(sdRecord_c& record);

@@ -26,8 +26,6 @@ const char* lineEnd(const char* start, const char* stop) {
     return stop;
 }
 
-bool isRecordEnd(std::string_view line) { return line.substr(0, 4) == "$$$$"; }
-
 bool isBlankLine(std::string_view line) { return line.find_first_not_of(" \t") == std::string_view::npos; }
 
 const char* find(const char* start, const char* stop, char c) {
@@ -51,6 +49,13 @@ const char* recordEndMark(const char* start, const char* stop) {
 }
 
 }  // namespace
+
+bool isRecordEnd(std::string_view line) { return line.substr(0, 4) == "$$$$"; }
+
+void sdSplitter_c::startAfter(size_t records, size_t lines) {
+    records_ = records;
+    line_ = lines;
+}
 
 // Large enough that refilling costs nothing against reading the lines.
 constexpr size_t blockBytes = size_t(64) << 10;

@@ -7,7 +7,9 @@
 // give back every block, and leave the molecule as the driver promises: a
 // write never changes it, and a failed read keeps what it built so far and
 // declares nothing. A call that answers 1 despite a failure must still have
-// done the whole work.
+// done the whole work. Each molecule lives in the reference host and in the
+// strict host (tests/strictHost), which must see no breach of the host
+// contract on any path.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -15,6 +17,7 @@
 #include <tuple>
 #include <vector>
 
+#include "contractBreach.h"
 #include "corelib/standInControl.h"
 #include "driver/entries.h"
 #include "failingHeap.h"
@@ -23,14 +26,50 @@
 #include "refhost/refMolecule.h"
 #include "refhost/refStreams.h"
 #include "sampleMolecules.h"
+#include "strictCopy.h"
+#include "strictMolecule.h"
+#include "strictSnapshot.h"
 
 namespace {
 
 using hardening_n::heapFreeAttributes_c;
 using hardening_n::heapFreeOutStream_c;
 using refhost::refMolecule_c;
+using strictHost_n::strictMolecule_c;
 
 enum class heap_e { coreLibrary, operatorNew };
+enum class host_e { reference, strict };
+
+void PrintTo(heap_e heap, std::ostream* out) { *out << (heap == heap_e::coreLibrary ? "TavrNewMemory" : "operator new"); }
+void PrintTo(host_e host, std::ostream* out) { *out << (host == host_e::reference ? "reference host" : "strict host"); }
+
+// A molecule of either host, seen through the host interfaces, with the texts
+// that tell what it holds.
+class sweptMolecule_c {
+public:
+    explicit sweptMolecule_c(host_e host) : host_(host) {}
+    molecule_c& molecule() {
+        if (host_ == host_e::reference) return reference_;
+        return strict_;
+    }
+    std::string snapshot() {
+        return host_ == host_e::reference ? hardening_n::snapshot(reference_) : strictHost_n::snapshot(strict_);
+    }
+    std::vector<std::string> shapes() {
+        return host_ == host_e::reference ? hardening_n::objectShapes(reference_) : strictHost_n::objectShapes(strict_);
+    }
+    // Builds the sample into the reference host, and copies it over when the
+    // strict host is the one swept.
+    void build(const hardening_n::sampleMolecule_c& sample) {
+        sample.build(reference_);
+        if (host_ == host_e::strict) strictHost_n::copyMolecule(reference_, strict_);
+    }
+
+private:
+    host_e host_;
+    refMolecule_c reference_;
+    strictMolecule_c strict_;
+};
 
 // One armed failure: the k-th allocation from the chosen heap fails.
 class armedFailure_c {
@@ -87,24 +126,27 @@ struct writeOutcome_c {
     int result = -1;
     bool failed = false;  // the k-th allocation was reached
     long blocksKept = 0;
+    long breaches = 0;  // of the host contract
     int streamCalls = 0;
     std::string text = roomForText();
     std::string molecule = roomForText();
 };
 
-writeOutcome_c writeOnce(refMolecule_c& molecule, heap_e heap, long k) {
+writeOutcome_c writeOnce(sweptMolecule_c& molecule, heap_e heap, long k) {
     writeOutcome_c outcome;
+    const long breachesBefore = strictHost_n::contractBreaches();
     const heapCounts_c before;
     {
         heapFreeOutStream_c out;
         armedFailure_c failure(heap, k);
-        outcome.result = TavrWrite(&molecule, &out, "SUCF", nullptr);
+        outcome.result = TavrWrite(&molecule.molecule(), &out, "SUCF", nullptr);
         outcome.failed = failure.disarm();
         outcome.streamCalls = out.calls();
         outcome.text = out.text();
-        outcome.molecule = hardening_n::snapshot(molecule);
+        outcome.molecule = molecule.snapshot();
     }
     outcome.blocksKept = blocksTakenSince(before);
+    outcome.breaches = strictHost_n::contractBreaches() - breachesBefore;
     return outcome;
 }
 
@@ -112,6 +154,7 @@ struct readOutcome_c {
     int result = -1;
     bool failed = false;
     long blocksKept = 0;
+    long breaches = 0;
     std::string attributes = roomForText();
     std::string molecule = roomForText();
     std::string shapes = roomForText();  // objectShapes, one per line
@@ -119,21 +162,23 @@ struct readOutcome_c {
 
 // The molecule and the stream live inside the counted span, so that whatever
 // the host or the driver took for the read must be back when they are gone.
-readOutcome_c readOnce(const std::string& input, heap_e heap, long k) {
+readOutcome_c readOnce(host_e host, const std::string& input, heap_e heap, long k) {
     readOutcome_c outcome;
+    const long breachesBefore = strictHost_n::contractBreaches();
     const heapCounts_c before;
     {
-        refMolecule_c molecule;
+        sweptMolecule_c molecule(host);
         refhost::memoryInStream_c in(input);
         heapFreeAttributes_c attributes;
         armedFailure_c failure(heap, k);
-        outcome.result = TavrRead(&molecule, &in, &attributes, "", nullptr);
+        outcome.result = TavrRead(&molecule.molecule(), &in, &attributes, "", nullptr);
         outcome.failed = failure.disarm();
         outcome.attributes = attributes.text();
-        outcome.molecule = hardening_n::snapshot(molecule);
-        outcome.shapes = joined(hardening_n::objectShapes(molecule));
+        outcome.molecule = molecule.snapshot();
+        outcome.shapes = joined(molecule.shapes());
     }
     outcome.blocksKept = blocksTakenSince(before);
+    outcome.breaches = strictHost_n::contractBreaches() - breachesBefore;
     return outcome;
 }
 
@@ -145,33 +190,36 @@ const std::vector<hardening_n::sampleMolecule_c>& molecules() {
 // The sweeps stop long before this; reaching it means a call never completes.
 constexpr long sweepLimit = 200000;
 
-class allocationSweep : public ::testing::TestWithParam<std::tuple<size_t, heap_e>> {
+class allocationSweep : public ::testing::TestWithParam<std::tuple<size_t, heap_e, host_e>> {
 protected:
     void SetUp() override {
         if (heap() == heap_e::operatorNew && !writeTest_n::heapReplacementActive())
             GTEST_SKIP() << "a tool (sanitizer or valgrind) owns operator new here";
-        molecules()[std::get<0>(GetParam())].build(molecule_);
+        molecule_.build(molecules()[std::get<0>(GetParam())]);
     }
     heap_e heap() const { return std::get<1>(GetParam()); }
+    host_e host() const { return std::get<2>(GetParam()); }
     void report(long points) {
         RecordProperty("allocationPoints", static_cast<int>(points));
         std::printf("[  SWEPT   ] %s: %ld allocation points\n",
                     ::testing::UnitTest::GetInstance()->current_test_info()->name(), points);
     }
 
-    refMolecule_c molecule_;
+    sweptMolecule_c molecule_{std::get<2>(GetParam())};
 };
 
 TEST_P(allocationSweep, write) {
     const writeOutcome_c clean = writeOnce(molecule_, heap(), 0);
     ASSERT_EQ(clean.result, 1);
     ASSERT_EQ(clean.blocksKept, 0);
+    ASSERT_EQ(clean.breaches, 0) << strictHost_n::latestBreach();
     long k = 1;
     for (; k < sweepLimit; ++k) {
         const writeOutcome_c outcome = writeOnce(molecule_, heap(), k);
         SCOPED_TRACE("allocation " + std::to_string(k));
         EXPECT_TRUE(outcome.result == 0 || outcome.result == 1) << outcome.result;
         EXPECT_EQ(outcome.blocksKept, 0);
+        EXPECT_EQ(outcome.breaches, 0) << strictHost_n::latestBreach();
         EXPECT_EQ(outcome.molecule, clean.molecule) << "a write changed the molecule";
         if (outcome.result == 1) {
             EXPECT_EQ(outcome.text, clean.text);
@@ -193,16 +241,18 @@ TEST_P(allocationSweep, read) {
     // The text a read takes: the InChI and AuxInfo this molecule is written as.
     const writeOutcome_c written = writeOnce(molecule_, heap(), 0);
     ASSERT_EQ(written.result, 1);
-    const readOutcome_c clean = readOnce(written.text, heap(), 0);
+    const readOutcome_c clean = readOnce(host(), written.text, heap(), 0);
     ASSERT_EQ(clean.result, 1);
     ASSERT_EQ(clean.blocksKept, 0);
+    ASSERT_EQ(clean.breaches, 0) << strictHost_n::latestBreach();
     ASSERT_EQ(clean.attributes, "g10 v2561=1");
     long k = 1;
     for (; k < sweepLimit; ++k) {
-        const readOutcome_c outcome = readOnce(written.text, heap(), k);
+        const readOutcome_c outcome = readOnce(host(), written.text, heap(), k);
         SCOPED_TRACE("allocation " + std::to_string(k));
         EXPECT_TRUE(outcome.result == 0 || outcome.result == 1) << outcome.result;
         EXPECT_EQ(outcome.blocksKept, 0);
+        EXPECT_EQ(outcome.breaches, 0) << strictHost_n::latestBreach();
         if (outcome.result == 1) {
             EXPECT_EQ(outcome.molecule, clean.molecule);
             EXPECT_EQ(outcome.attributes, clean.attributes);
@@ -231,12 +281,14 @@ TEST(allocationSweepMolecules, chainOutgrowsTheInlineSetWords) {
 
 std::string caseName(const ::testing::TestParamInfo<allocationSweep::ParamType>& info) {
     const char* heap = std::get<1>(info.param) == heap_e::coreLibrary ? "TavrNewMemory" : "operatorNew";
-    return molecules()[std::get<0>(info.param)].name + "_" + heap;
+    const char* host = std::get<2>(info.param) == host_e::reference ? "" : "_strictHost";
+    return molecules()[std::get<0>(info.param)].name + "_" + heap + host;
 }
 
 INSTANTIATE_TEST_SUITE_P(samples, allocationSweep,
                          ::testing::Combine(::testing::Range<size_t>(0, molecules().size()),
-                                            ::testing::Values(heap_e::coreLibrary, heap_e::operatorNew)),
+                                            ::testing::Values(heap_e::coreLibrary, heap_e::operatorNew),
+                                            ::testing::Values(host_e::reference, host_e::strict)),
                          caseName);
 
 }  // namespace

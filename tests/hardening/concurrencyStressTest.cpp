@@ -4,7 +4,8 @@
 // calls of the InChI library, which the module binds to the executable's
 // spies, must each hold the library lock and never overlap; no host operation
 // may run under the lock; and the lock must be taken and given back once per
-// conversion call.
+// conversion call. The molecules live in the reference host or in the strict
+// host (tests/strictHost), which must see no breach of the host contract.
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
@@ -14,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "contractBreach.h"
 #include "corelib/standInControl.h"
 #include "driver/entries.h"
 #include "libraryCallWatch.h"
@@ -23,6 +25,9 @@
 #include "refhost/refMolecule.h"
 #include "refhost/refStreams.h"
 #include "sampleMolecules.h"
+#include "strictCopy.h"
+#include "strictMolecule.h"
+#include "strictSnapshot.h"
 
 namespace {
 
@@ -96,6 +101,33 @@ workload_c makeWorkload(const stressModule_c& module) {
 }
 
 enum class entry_e { read, write, preWrite };
+enum class host_e { reference, strict };
+
+void PrintTo(host_e host, std::ostream* out) { *out << (host == host_e::reference ? "reference host" : "strict host"); }
+
+// The molecules one thread writes and declares, in the host under test. Each
+// thread has its own copies: a host does not share one molecule between
+// threads that may change it.
+class threadMolecules_c {
+public:
+    threadMolecules_c(host_e host, const workload_c& work)
+        : host_(host), reference_(work.molecules.size()), strict_(host == host_e::strict ? reference_.size() : 0) {
+        for (size_t i = 0; i < reference_.size(); ++i) {
+            work.molecules[i].build(reference_[i]);
+            if (host_ == host_e::strict) strictHost_n::copyMolecule(reference_[i], strict_[i]);
+        }
+    }
+    molecule_c& operator[](size_t i) {
+        if (host_ == host_e::reference) return reference_[i];
+        return strict_[i];
+    }
+    host_e host() const { return host_; }
+
+private:
+    host_e host_;
+    std::vector<refMolecule_c> reference_;
+    std::vector<strictHost_n::strictMolecule_c> strict_;
+};
 
 // Which call the i-th call of a thread is, on which item: every thread walks
 // all entries and items, each in its own order.
@@ -111,13 +143,18 @@ job_c jobFor(int thread, int i, const workload_c& work) {
 }
 
 // What one call gave, as text: its result and everything it left behind.
-std::string run(const stressModule_c& module, const workload_c& work, std::vector<refMolecule_c>& molecules,
+std::string run(const stressModule_c& module, const workload_c& work, threadMolecules_c& molecules,
                 const job_c& job) {
     switch (job.entry) {
     case entry_e::read: {
-        refMolecule_c molecule;
         refhost::memoryInStream_c in(work.readTexts[job.item]);
         refhost::refAttributes_c attributes;
+        if (molecules.host() == host_e::strict) {
+            strictHost_n::strictMolecule_c molecule;
+            const int result = module.read(&molecule, &in, &attributes, "", nullptr);
+            return std::to_string(result) + "\n" + attributeText(attributes) + "\n" + strictHost_n::snapshot(molecule);
+        }
+        refMolecule_c molecule;
         const int result = module.read(&molecule, &in, &attributes, "", nullptr);
         return std::to_string(result) + "\n" + attributeText(attributes) + "\n" + hardening_n::snapshot(molecule);
     }
@@ -135,15 +172,9 @@ std::string run(const stressModule_c& module, const workload_c& work, std::vecto
     return "";
 }
 
-// Each thread writes and declares its own copies of the molecules: a host
-// does not share one molecule between threads that may change it.
-std::vector<refMolecule_c> buildAll(const workload_c& work) {
-    std::vector<refMolecule_c> molecules(work.molecules.size());
-    for (size_t i = 0; i < molecules.size(); ++i) work.molecules[i].build(molecules[i]);
-    return molecules;
-}
+class concurrencyStress : public ::testing::TestWithParam<host_e> {};
 
-TEST(concurrencyStress, eightThreadsOfMixedCallsMatchOneThread) {
+TEST_P(concurrencyStress, eightThreadsOfMixedCallsMatchOneThread) {
     TavrStandInSetMutexCreation(1);
     const stressModule_c module;
     ASSERT_TRUE(module.loaded()) << dlerror();
@@ -155,7 +186,7 @@ TEST(concurrencyStress, eightThreadsOfMixedCallsMatchOneThread) {
     std::vector<std::string> expectedRead, expectedWrite, expectedPreWrite;
     std::vector<long> conversionsRead, conversionsWrite;
     {
-        std::vector<refMolecule_c> molecules = buildAll(work);
+        threadMolecules_c molecules(GetParam(), work);
         for (size_t i = 0; i < work.readTexts.size(); ++i) {
             libraryWatch_n::resetLibraryCalls();
             expectedRead.push_back(run(module, work, molecules, {entry_e::read, i}));
@@ -183,12 +214,13 @@ TEST(concurrencyStress, eightThreadsOfMixedCallsMatchOneThread) {
     refhost::resetLockHeldDuringHostCall();
     TavrStandInLockStatsReset();
     const long blocksBefore = TavrStandInLiveBlocks();
+    const long breachesBefore = strictHost_n::contractBreaches();
     std::atomic<int> mismatches{0};
     std::atomic<int> ready{0};
     std::vector<std::thread> threads;
     for (int t = 0; t < threadCount; ++t) {
         threads.emplace_back([&, t] {
-            std::vector<refMolecule_c> molecules = buildAll(work);
+            threadMolecules_c molecules(GetParam(), work);
             // All threads start calling together, so that their calls meet.
             ready.fetch_add(1);
             while (ready.load() < threadCount) std::this_thread::yield();
@@ -215,9 +247,15 @@ TEST(concurrencyStress, eightThreadsOfMixedCallsMatchOneThread) {
     EXPECT_EQ(lock.unlocks, conversions);
     EXPECT_EQ(lock.misuse, 0);
     EXPECT_EQ(TavrStandInLiveBlocks(), blocksBefore);
+    EXPECT_EQ(strictHost_n::contractBreaches(), breachesBefore) << strictHost_n::latestBreach();
     RecordProperty("calls", threadCount * callsPerThread);
     RecordProperty("conversions", static_cast<int>(conversions));
     RecordProperty("lockContended", static_cast<int>(lock.overlaps));
 }
+
+INSTANTIATE_TEST_SUITE_P(hosts, concurrencyStress, ::testing::Values(host_e::reference, host_e::strict),
+                         [](const ::testing::TestParamInfo<host_e>& info) {
+                             return info.param == host_e::reference ? "referenceHost" : "strictHost";
+                         });
 
 }  // namespace

@@ -1,6 +1,9 @@
 // Round trips against the reference executable, run live: inchi_main prints
 // InChI and AuxInfo for every record of an SD file; TavrRead of that text into
 // a fresh molecule, then TavrWrite of the molecule, must give inchi_main's InChI.
+// The molecule lives in the reference host or in the strict host
+// (tests/strictHost), where both calls must also keep the host contract and
+// leave no core library block live.
 //
 // One thing does not survive the trip: a valence set in a molfile's atom block
 // (its vvv field). inchi_main keeps it in the AuxInfo (an element followed by
@@ -19,12 +22,16 @@
 #include <string>
 #include <vector>
 
+#include "contractBreach.h"
 #include "converter/molfile/molfile.h"
+#include "corelib/standInControl.h"
 #include "driver/entries.h"
 #include "inchiMain.h"
 #include "refhost/refAttributes.h"
 #include "refhost/refMolecule.h"
 #include "refhost/refStreams.h"
+#include "strictMolecule.h"
+#include "strictServices.h"
 
 using inchiMain_n::referenceRecord_c;
 using refhost::refAtom_c;
@@ -60,25 +67,51 @@ std::string withoutValences(const std::string& sdText) {
     return out;
 }
 
+enum class host_e { reference, strict };
+
 struct roundTrip_c {
     int read = 0;
     int written = 0;
     std::string inchi;  // the first line TavrWrite gave
+    long breaches = 0;  // of the host contract, in the strict host
+    long blocksLeft = 0;
+
+    bool matches(const std::string& expected) const {
+        return read == 1 && written == 1 && inchi == expected && breaches == 0 && blocksLeft == 0;
+    }
 };
 
-roundTrip_c roundTrip(const referenceRecord_c& record, refMolecule_c& molecule) {
+template <class Molecule, class InStream, class OutStream, class Attributes>
+roundTrip_c roundTripIn(const referenceRecord_c& record) {
     roundTrip_c result;
-    refhost::memoryInStream_c in(record.inchi + "\n" + record.auxInfo + "\n");
-    refhost::refAttributes_c attributes;
-    result.read = TavrRead(&molecule, &in, &attributes, "", nullptr);
-    refhost::memoryOutStream_c out;
-    result.written = TavrWrite(&molecule, &out, "", nullptr);
-    result.inchi = out.text().substr(0, out.text().find('\n'));
+    const long breachesBefore = strictHost_n::contractBreaches();
+    const long blocksBefore = TavrStandInLiveBlocks();
+    std::string written;
+    {
+        Molecule molecule;
+        InStream in(record.inchi + "\n" + record.auxInfo + "\n");
+        Attributes attributes;
+        result.read = TavrRead(&molecule, &in, &attributes, "", nullptr);
+        OutStream out;
+        result.written = TavrWrite(&molecule, &out, "", nullptr);
+        written = out.text();
+    }
+    result.inchi = written.substr(0, written.find('\n'));
+    result.breaches = strictHost_n::contractBreaches() - breachesBefore;
+    result.blocksLeft = TavrStandInLiveBlocks() - blocksBefore;
     return result;
 }
 
+roundTrip_c tripThrough(const referenceRecord_c& record, host_e host) {
+    if (host == host_e::reference)
+        return roundTripIn<refMolecule_c, refhost::memoryInStream_c, refhost::memoryOutStream_c,
+                           refhost::refAttributes_c>(record);
+    return roundTripIn<strictHost_n::strictMolecule_c, strictHost_n::strictInStream_c,
+                       strictHost_n::strictOutStream_c, strictHost_n::strictAttributes_c>(record);
+}
+
 // Every record of the file; the first few differences are described.
-void expectRoundTrips(const std::string& sdFile) {
+void expectRoundTrips(const std::string& sdFile, host_e host) {
     const std::vector<referenceRecord_c> reference = inchiMain_n::runInchiMain(sdFile);
     const std::vector<referenceRecord_c> cleared = inchiMain_n::runInchiMainOnText(withoutValences(fileText(sdFile)));
     ASSERT_FALSE(reference.empty()) << "inchi_main gave nothing for " << sdFile;
@@ -92,12 +125,12 @@ void expectRoundTrips(const std::string& sdFile) {
         const bool valenceMatters = cleared[i].inchi != record.inchi;
         if (valenceMatters) ++valenceRecords;
         const std::string& expected = valenceMatters ? cleared[i].inchi : record.inchi;
-        refMolecule_c molecule;
-        const roundTrip_c trip = roundTrip(record, molecule);
-        if (trip.read == 1 && trip.written == 1 && trip.inchi == expected) continue;
+        const roundTrip_c trip = tripThrough(record, host);
+        if (trip.matches(expected)) continue;
         if (++differences <= 10)
             described << "structure " << i + 1 << ": read " << trip.read << ", write " << trip.written
-                      << (valenceMatters ? " (valence cleared)" : "") << "\n  expected   " << expected
+                      << (valenceMatters ? " (valence cleared)" : "") << ", contract breaches " << trip.breaches
+                      << ", blocks left " << trip.blocksLeft << "\n  expected   " << expected
                       << "\n  round trip " << trip.inchi << "\n";
     }
     EXPECT_EQ(differences, 0) << "of " << reference.size() << " records of " << sdFile << "\n"
@@ -119,25 +152,32 @@ std::vector<std::string> sdFilesIn(const std::string& directory) {
     return files;
 }
 
+class roundTrip : public ::testing::TestWithParam<host_e> {};
+
 }  // namespace
 
-TEST(roundTrip, everyRecordOfTheBundledSamplesReadsBackToTheReferenceInChI) {
+TEST_P(roundTrip, everyRecordOfTheBundledSamplesReadsBackToTheReferenceInChI) {
     const std::vector<std::string> files = sdFilesIn(TAVR_SAMPLES);
     ASSERT_FALSE(files.empty()) << "no samples in " << TAVR_SAMPLES;
     for (const std::string& file : files) {
         SCOPED_TRACE(file);
-        expectRoundTrips(file);
+        expectRoundTrips(file, GetParam());
     }
 }
 
-TEST(roundTrip, everyRecordOfTheSharedCorporaReadsBackToTheReferenceInChI) {
+TEST_P(roundTrip, everyRecordOfTheSharedCorporaReadsBackToTheReferenceInChI) {
     const std::vector<std::string> files = sdFilesIn(TAVR_SHARED_DATA);
     if (files.empty()) GTEST_SKIP() << "no corpora in " << TAVR_SHARED_DATA;
     for (const std::string& file : files) {
         SCOPED_TRACE(file);
-        expectRoundTrips(file);
+        expectRoundTrips(file, GetParam());
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(hosts, roundTrip, ::testing::Values(host_e::reference, host_e::strict),
+                         [](const ::testing::TestParamInfo<host_e>& info) {
+                             return info.param == host_e::reference ? "referenceHost" : "strictHost";
+                         });
 
 namespace {
 

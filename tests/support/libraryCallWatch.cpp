@@ -3,7 +3,9 @@
 #include <dlfcn.h>
 
 #include <atomic>
+#include <cstring>
 #include <mutex>
+#include <set>
 #include <thread>
 
 #include "corelib/standInControl.h"
@@ -12,7 +14,7 @@ namespace libraryWatch_n {
 
 namespace {
 
-std::atomic<long> parses{0}, identifiers{0}, inputFrees{0};
+std::atomic<long> parses{0}, identifiers{0}, inputFrees{0}, outputFrees{0};
 std::atomic<long> inProgress{0}, mostAtOnce{0}, conversionsUnlocked{0}, freesLocked{0};
 
 // Set while the library's own parse runs on this thread: a Free_inchi_Input
@@ -28,6 +30,30 @@ std::string lastText;
 std::vector<inchi_Atom> lastAtoms;
 std::string lastOptions;
 parseTamper_t tamper;
+std::optional<identifierAnswer_c> scriptedAnswer;
+
+// The texts scripted answers handed out and FreeINCHI has not yet taken back.
+std::mutex scriptedTextsGuard;
+std::set<const char*> scriptedTexts;
+
+char* scriptedText(const std::optional<std::string>& text) {
+    if (!text) return nullptr;
+    char* copy = new char[text->size() + 1];
+    std::memcpy(copy, text->c_str(), text->size() + 1);
+    std::lock_guard<std::mutex> hold(scriptedTextsGuard);
+    scriptedTexts.insert(copy);
+    return copy;
+}
+
+// Frees a scripted text and clears the field; other texts are the library's.
+void takeBackScripted(char*& field) {
+    {
+        std::lock_guard<std::mutex> hold(scriptedTextsGuard);
+        if (field == nullptr || scriptedTexts.erase(field) == 0) return;
+    }
+    delete[] field;
+    field = nullptr;
+}
 
 // The library's own definition: the next one in lookup order, or, when the
 // linker dropped the library because this executable defines every symbol it
@@ -63,10 +89,15 @@ libraryCalls_c libraryCalls() {
     calls.parses = parses.load();
     calls.identifiers = identifiers.load();
     calls.inputFrees = inputFrees.load();
+    calls.outputFrees = outputFrees.load();
     calls.mostConversionsAtOnce = mostAtOnce.load();
     calls.conversionsUnlocked = conversionsUnlocked.load();
     calls.freesLocked = freesLocked.load();
     calls.lastIdentifierCode = lastIdentifierCode.load();
+    {
+        std::lock_guard<std::mutex> hold(scriptedTextsGuard);
+        calls.scriptedTextsLive = static_cast<long>(scriptedTexts.size());
+    }
     return calls;
 }
 
@@ -74,6 +105,7 @@ void resetLibraryCalls() {
     parses = 0;
     identifiers = 0;
     inputFrees = 0;
+    outputFrees = 0;
     mostAtOnce = 0;
     conversionsUnlocked = 0;
     freesLocked = 0;
@@ -81,6 +113,8 @@ void resetLibraryCalls() {
 }
 
 void setParseTamper(parseTamper_t replacement) { tamper = std::move(replacement); }
+
+void scriptIdentifierAnswer(std::optional<identifierAnswer_c> answer) { scriptedAnswer = std::move(answer); }
 
 std::string lastParsedText() {
     std::lock_guard<std::mutex> hold(lastInputGuard);
@@ -133,9 +167,27 @@ extern "C" __attribute__((visibility("default"))) int GetINCHI(inchi_Input* inpu
         lastAtoms.assign(input->atom, input->atom + (input->num_atoms > 0 ? input->num_atoms : 0));
         lastOptions = input->szOptions ? input->szOptions : "";
     }
-    const int code = library(input, output);
+    int code;
+    if (scriptedAnswer) {
+        std::memset(output, 0, sizeof *output);
+        output->szInChI = scriptedText(scriptedAnswer->inchi);
+        output->szAuxInfo = scriptedText(scriptedAnswer->auxInfo);
+        code = scriptedAnswer->code;
+    } else {
+        code = library(input, output);
+    }
     lastIdentifierCode = code;
     return code;
+}
+
+extern "C" __attribute__((visibility("default"))) void FreeINCHI(inchi_Output* output) {
+    using freeFn = void (*)(inchi_Output*);
+    static const freeFn library = next<freeFn>("FreeINCHI");
+    outputFrees.fetch_add(1);
+    if (TavrStandInLockHeldByThisThread() != 0) freesLocked.fetch_add(1);
+    takeBackScripted(output->szInChI);
+    takeBackScripted(output->szAuxInfo);
+    library(output);
 }
 
 extern "C" __attribute__((visibility("default"))) void Free_inchi_Input(inchi_Input* input) {

@@ -1,0 +1,88 @@
+"""tavr-inchi-dask on a local cluster of two workers (loopback only): what it
+prints and its exit status are those of one tavr-inchi run with the same
+arguments, and a shard that fails is run again, once.
+
+Run: daskRunnerTest.py BIN_DIR SAMPLES_DIR STOPPING_MODULE FLAKY_MODULE
+"""
+
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+
+BIN, SAMPLES, STOPPING_MODULE, FLAKY_MODULE = sys.argv[1:5]
+TOOL = os.path.join(BIN, "tavr-inchi")
+RUNNER = os.path.join(BIN, "tavr-inchi-dask")
+CLUSTER = ["--workers", "2"]
+
+
+def run(argv, env=None):
+    done = subprocess.run(argv, capture_output=True, env=env, stdin=subprocess.DEVNULL, timeout=300)
+    return done.returncode, done.stdout, done.stderr
+
+
+def sample(name):
+    return os.path.join(SAMPLES, name)
+
+
+class DaskRunnerTest(unittest.TestCase):
+    def setUp(self):
+        self.scratch = tempfile.TemporaryDirectory()
+        self.dir = self.scratch.name
+
+    def tearDown(self):
+        self.scratch.cleanup()
+
+    def file(self, name, data):
+        path = os.path.join(self.dir, name)
+        with open(path, "wb") as f:
+            f.write(data)
+        return path
+
+    def expect_one_run(self, runner_options, tool_args, env=None):
+        one = run([TOOL, tool_args[0], "--jobs", "1"] + tool_args[1:], env)
+        sharded = run([RUNNER] + CLUSTER + runner_options + tool_args, env)
+        self.assertEqual(sharded[1], one[1], "standard output")
+        self.assertEqual(sharded[2].decode(), one[2].decode(), "messages")
+        self.assertEqual(sharded[0], one[0], "exit status")
+        return one
+
+    def test_write_and_read_give_one_runs_output_messages_and_status(self):
+        # Records the tool and the driver refuse, among the samples' records.
+        failing = self.file("failing.sdf", b"no atoms\n\n\n  0  0  0  0  0  0  0  0  0  0999 V2000\nM  END\n$$$$\n"
+                            + open(sample("edge-sample.sdf"), "rb").read()
+                            + b"bad counts\n\n\n  x  0  0  0  0  0  0  0  0  0999 V2000\nM  END\n$$$$\n")
+        one = self.expect_one_run(["--shards", "7"], ["write", "--tabbed", sample("plain2d-sample.sdf"), failing,
+                                                       sample("stereo2d-sample.sdf")])
+        self.assertEqual(one[0], 1)
+        self.assertEqual(one[2].count(b"\n"), 2)
+        written = self.file("written.txt", run([TOOL, "write", sample("conf3d-sample.sdf")])[1])
+        self.expect_one_run([], ["read", written])
+
+    def test_a_shard_that_fails_once_or_loses_its_worker_is_run_again(self):
+        for how, extra in (("fails", {}), ("loses its worker", {"TAVR_FLAKY_PARENT": "1"})):
+            marker = os.path.join(self.dir, how)
+            env = dict(os.environ, TAVR_FLAKY_MARKER=marker, **extra)
+            status, out, err = run([RUNNER] + CLUSTER + ["--shards", "3", "write", "--module", FLAKY_MODULE,
+                                                         sample("plain2d-sample.sdf")], env)
+            self.assertTrue(os.path.exists(marker), "no shard " + how)
+            self.assertEqual((status, err), (0, b""), how)
+            self.assertEqual(out, run([TOOL, "write", sample("plain2d-sample.sdf")])[1], how)
+
+    def test_a_shard_that_fails_twice_ends_the_run_with_two_naming_it(self):
+        # The module ends every process at its fifth write; the shards of the
+        # first file hold more records than that.
+        status, out, err = run([RUNNER] + CLUSTER + ["--shards", "2", "write", "--module", STOPPING_MODULE,
+                                                     sample("plain2d-sample.sdf")])
+        self.assertEqual(status, 2)
+        self.assertRegex(err.decode(), r"^tavr-inchi-dask: shard 0/2 failed twice: tavr-inchi ended with status 9")
+
+    def test_a_command_line_the_tool_refuses_is_told_once(self):
+        status, out, err = run([RUNNER] + CLUSTER + ["--shards", "3", "write", "--bogus", sample("edge-sample.sdf")])
+        self.assertEqual((status, out), (2, b""))
+        self.assertEqual(err.decode().count("unknown option --bogus"), 1, err)
+
+
+if __name__ == "__main__":
+    unittest.main(argv=sys.argv[:1])
