@@ -24,7 +24,7 @@ for name in $("$probe" list); do
   set +e
   answer=$("$probe" "$name" 2>/dev/null)
   status=$?
-  (valgrind -q --log-file="$log" "$probe" "$name" >/dev/null 2>&1) 2>/dev/null
+  bash -c '"$@" >/dev/null 2>&1; exit 0' - valgrind -q --log-file="$log" "$probe" "$name" 2>/dev/null
   set -e
   errors=$(grep -c "^==[0-9]*== \(Invalid\|Conditional\|Use of uninit\|Syscall param\|Source and dest\|Mismatched\|.*free\)" "$log" || true)
   if [ "$status" -gt 128 ]; then ended="killed by signal $((status - 128))"; else ended="exit $status"; fi
