@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include "converter/inchiAtomLimit.h"
 #include "host/molecule_c.h"
 #include "refhost/refMolecule.h"
 
@@ -25,11 +26,10 @@ std::string bondReason(int order) {
 
 }  // namespace
 
-std::string refusalReason(refhost::refMolecule_c& molecule) {
+std::string refusalReason(refhost::refMolecule_c& molecule, const std::string& options) {
     const std::vector<uint32_t>& atoms = molecule.indicesOfKind(kindAtom);
-    if (atoms.size() > maxInchiAtoms)
-        return std::to_string(atoms.size()) + " atoms, more than the " + std::to_string(maxInchiAtoms) +
-               " the InChI library takes";
+    if (atoms.size() > inchiAtomLimit(options))
+        return std::to_string(atoms.size()) + " atoms, more than the " + inchiAtomLimitText(options);
     std::unordered_map<uint32_t, size_t> numbers = atomNumbers(molecule);
     for (uint32_t index : atoms) {
         refhost::refAtom_c* atom = molecule.atom(index);

@@ -10,12 +10,11 @@ class refMolecule_c;
 
 namespace converter_n {
 
-// Most atoms the InChI library takes in one structure.
-constexpr size_t maxInchiAtoms = 1023;
 // Most neighbours of one atom in the InChI library's input record.
 constexpr size_t maxInchiNeighbours = 20;
 
-// Empty when the molecule shows none of the known reasons.
-std::string refusalReason(refhost::refMolecule_c& molecule);
+// Empty when the molecule shows none of the known reasons. The options are
+// the write's, which decide the library's atom limit.
+std::string refusalReason(refhost::refMolecule_c& molecule, const std::string& options);
 
 }  // namespace converter_n

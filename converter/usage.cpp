@@ -1,9 +1,11 @@
 #include "converter/usage.h"
 
+#include "converter/inchiAtomLimit.h"
+
 namespace converter_n {
 
-const char* const usageText =
-    R"(Usage: tavr-inchi write [--options TEXT] [--key] [--tabbed] [--id-field NAME] [--jobs N] [--timeout SECONDS] [--failed FILE] [--shard K/N] [--module PATH] [FILE ...]
+const std::string usageText =
+    std::string(R"(Usage: tavr-inchi write [--options TEXT] [--key] [--tabbed] [--id-field NAME] [--jobs N] [--timeout SECONDS] [--failed FILE] [--shard K/N] [--module PATH] [FILE ...]
   or:  tavr-inchi read [--jobs N] [--timeout SECONDS] [--failed FILE] [--shard K/N] [--module PATH] [FILE ...]
   or:  tavr-inchi --help | --version
 
@@ -79,7 +81,9 @@ record number, the ID or title and the reason: for input that cannot be
 parsed, the line and the field. Bytes that are not printable are shown as
 \xHH. The driver refuses aromatic (type 4) and query bonds, query and pseudo
 atoms (A, Q, *, L, R#, LP, ...), atoms with more than 20 neighbours and
-structures of more than 1023 atoms; a structure without atoms has no InChI.
+structures of more atoms than the InChI library takes: at most )") +
+    inchiAtomLimitsSummary() + R"(.
+A structure without atoms has no InChI.
 
 Records are read and written one at a time, in input order, and only a few
 of them per worker are under way at once: memory does not grow with the input.

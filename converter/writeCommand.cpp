@@ -119,7 +119,7 @@ private:
             return failed(record, "the driver's pre-write answered " + std::to_string(declared));
         refhost::memoryOutStream_c stream;
         if (driver_.write()(&molecule, &stream, settings_.options.c_str(), nullptr) != 1) {
-            std::string reason = refusalReason(molecule);
+            std::string reason = refusalReason(molecule, settings_.options);
             return failed(record,
                           "the driver refused the structure" + (reason.empty() ? std::string() : ": " + reason));
         }

@@ -201,7 +201,7 @@ TEST(ToolUsageTest, ReadTakesInchiMainOutput) {
     scratchDir_c dir;
     const std::string sample = sampleFiles()[2];
     std::string out = dir.path() + "/out.txt";
-    run({"inchi_main", sample, out, dir.path() + "/log.txt", dir.path() + "/prb.txt", "-Key"});
+    ASSERT_TRUE(writeInchiMainOutput(sample, out, {"Key"}));
     runResult_c read = runTool({"read", out});
     EXPECT_EQ(read.exitCode, 0) << read.err;
     std::vector<std::string> sd = lines(read.out);
