@@ -8,28 +8,75 @@ bool startsWith(std::string_view text, std::string_view prefix) { return text.su
 
 bool isBlank(std::string_view line) { return line.find_first_not_of(" \t") == std::string_view::npos; }
 
-bool hasInchiField(std::string_view line) {
-    for (size_t start = 0;;) {
-        const size_t end = line.find('\t', start);
-        if (startsWith(line.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start),
-                       "InChI="))
-            return true;
-        if (end == std::string_view::npos)
-            return false;
-        start = end + 1;
-    }
-}
-
 }  // namespace
 
 inchiLine_e classifyInchiLine(std::string_view line) {
-    if (startsWith(line, "InChI=") || (line.find('\t') != std::string_view::npos && hasInchiField(line)))
+    if (startsWith(line, "InChI=") || line.find('\t') != std::string_view::npos)
         return inchiLine_e::record;
     if (startsWith(line, "AuxInfo="))
         return inchiLine_e::auxInfo;
-    if (isBlank(line) || startsWith(line, "InChIKey="))
+    if (startsWith(line, "InChIKey="))
+        return inchiLine_e::key;
+    if (line.empty())
+        return inchiLine_e::empty;
+    if (isBlank(line))
         return inchiLine_e::skipped;
     return inchiLine_e::other;
+}
+
+inchiLines_c::event_e inchiLines_c::take(std::string_view line) {
+    const inchiLine_e kind = classifyInchiLine(line);
+    if (inRecord_) {
+        if (kind == inchiLine_e::auxInfo) {
+            inRecord_ = false;
+            afterAuxInfo_ = true;
+            recordLines_ = 2;
+            return event_e::auxInfo;
+        }
+        if (kind == inchiLine_e::key || kind == inchiLine_e::empty || kind == inchiLine_e::skipped)
+            return event_e::none;
+        inRecord_ = false;
+    }
+    const bool afterAuxInfo = afterAuxInfo_;
+    afterAuxInfo_ = false;
+    if (kind == inchiLine_e::empty) {
+        if (++emptyRun_ < recordLines_)
+            return event_e::none;
+        emptyRun_ = 0;
+        return event_e::keptPlace;
+    }
+    emptyRun_ = 0;
+    switch (kind) {
+    case inchiLine_e::key:
+        if (afterAuxInfo)
+            recordLines_ = 3;
+        return event_e::none;
+    case inchiLine_e::other:
+        return event_e::title;
+    case inchiLine_e::record:
+        if (line.find('\t') != std::string_view::npos)
+            return event_e::tabbedRecord;
+        inRecord_ = true;
+        return event_e::plainRecord;
+    default:
+        return event_e::none;
+    }
+}
+
+std::string inchiRecordText(const inchiRecord_c& record) {
+    if (record.tabbed) {
+        std::string row = record.title + '\t' + record.inchi;
+        if (!record.auxInfo.empty())
+            row += '\t' + record.auxInfo;
+        return row + '\n';
+    }
+    std::string text = record.title.empty() ? std::string() : record.title + '\n';
+    if (record.inchi.empty())
+        return text + "\n\n";
+    text += record.inchi + '\n';
+    if (!record.auxInfo.empty())
+        text += record.auxInfo + '\n';
+    return text;
 }
 
 void inchiRecordReader_c::startAfter(size_t records, size_t lines) {
@@ -47,6 +94,7 @@ bool inchiRecordReader_c::readLine(std::string& line) {
 }
 
 void inchiRecordReader_c::splitTabbed(const std::string& line, inchiRecord_c& record) {
+    record.tabbed = true;
     size_t start = 0;
     for (size_t field = 0; start <= line.size(); ++field) {
         size_t end = line.find('\t', start);
@@ -67,49 +115,57 @@ void inchiRecordReader_c::splitTabbed(const std::string& line, inchiRecord_c& re
 // reader that starts after any record reads the same titles as one that
 // started at the beginning.
 bool inchiRecordReader_c::next(inchiRecord_c& record) {
+    using event_e = inchiLines_c::event_e;
     record = inchiRecord_c();
     std::string line;
     size_t lineNumber = 0;
-    inchiLine_e kind;
+    event_e event = event_e::none;
     for (;;) {
         if (hasPending_) {
             line = std::move(pending_);
             lineNumber = pendingLine_;
+            event = pendingEvent_;
             hasPending_ = false;
         } else if (readLine(line)) {
             lineNumber = line_;
+            event = lines_.take(line);
         } else {
             return false;
         }
-        kind = classifyInchiLine(line);
-        if (kind == inchiLine_e::record)
-            break;
-        if (kind == inchiLine_e::other)
+        if (event == event_e::title)
             lastOther_ = line;
+        if (event == event_e::plainRecord || event == event_e::tabbedRecord || event == event_e::keptPlace)
+            break;
     }
     record.number = ++records_;
-    record.line = lineNumber;
-    if (line.find('\t') != std::string::npos) {
+    if (event == event_e::tabbedRecord) {
         splitTabbed(line, record);
-        record.auxLine = lineNumber;
+        record.line = record.auxLine = lineNumber;
         lastOther_.clear();
         return true;
     }
-    record.inchi = line;
     record.title = std::move(lastOther_);
     lastOther_.clear();
-    // The AuxInfo line follows; anything else starts the next record.
-    while (readLine(line)) {
-        kind = classifyInchiLine(line);
-        if (kind == inchiLine_e::auxInfo) {
+    if (event == event_e::keptPlace) {
+        record.line = record.auxLine = lineNumber + 1 - lines_.keptPlaceLines();
+        return true;
+    }
+    record.inchi = line;
+    record.line = lineNumber;
+    // The AuxInfo line follows, maybe after blank and InChIKey lines; any
+    // other line starts the next record.
+    while (lines_.inRecord() && readLine(line)) {
+        event = lines_.take(line);
+        if (event == event_e::auxInfo) {
             record.auxInfo = line;
             record.auxLine = line_;
             break;
         }
-        if (kind == inchiLine_e::skipped)
+        if (event == event_e::none && lines_.inRecord())
             continue;
         pending_ = std::move(line);
         pendingLine_ = line_;
+        pendingEvent_ = event;
         hasPending_ = true;
         break;
     }

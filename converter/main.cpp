@@ -1,6 +1,8 @@
 // tavr-inchi: command line, module loading, and the choice of command.
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <optional>
@@ -11,6 +13,8 @@
 #include "converter/driverModule.h"
 #include "converter/heapSettings.h"
 #include "converter/inchiLibraryVersion.h"
+#include "converter/messages.h"
+#include "converter/optionWords.h"
 #include "converter/recordLoop.h"
 #include "converter/shard.h"
 #include "converter/shardInputs.h"
@@ -32,11 +36,15 @@ constexpr unsigned maxJobs = 1024;
 
 unsigned defaultJobs() { return std::min(availableProcessors(), maxJobs); }
 
+// The longest --timeout: a day, so that its milliseconds fit every clock sum.
+constexpr double maxTimeoutSeconds = 86400;
+
 struct commandLine_c {
     std::string command;
     std::optional<std::string> module;
     writeSettings_c write;
-    unsigned jobs = defaultJobs();
+    std::vector<std::string> optionTexts;
+    runSettings_c run;
     std::vector<std::string> files;
     std::optional<shard_c> shard;
     bool help = false;
@@ -66,8 +74,20 @@ unsigned jobCount(const std::string& value) {
     return unsigned(std::stoul(value));
 }
 
+// A --timeout value: seconds, whole or decimal, above 0.
+double timeoutSeconds(const std::string& value) {
+    char* end = nullptr;
+    const double seconds = value.empty() ? 0 : std::strtod(value.c_str(), &end);
+    if (value.empty() || *end != '\0' || !std::isfinite(seconds) || seconds <= 0 || seconds > maxTimeoutSeconds ||
+        value.find_first_not_of("0123456789.") != std::string::npos)
+        throw usageError_c("--timeout needs a number of seconds above 0, at most " +
+                           std::to_string(int(maxTimeoutSeconds)));
+    return seconds;
+}
+
 commandLine_c parse(int argc, char** argv) {
     commandLine_c line;
+    line.run.jobs = defaultJobs();
     bool filesOnly = false;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
@@ -86,13 +106,23 @@ commandLine_c parse(int argc, char** argv) {
         } else if (optionValue(arg, "--module", i, argc, argv, value)) {
             line.module = value;
         } else if (optionValue(arg, "--jobs", i, argc, argv, value)) {
-            line.jobs = jobCount(value);
+            line.run.jobs = jobCount(value);
         } else if (optionValue(arg, "--shard", i, argc, argv, value)) {
             line.shard = shard_c::parse(value);
             if (!line.shard)
                 throw usageError_c(std::string("--shard needs ") + shard_c::form);
+        } else if (optionValue(arg, "--timeout", i, argc, argv, value)) {
+            line.run.timeLimit = timeoutSeconds(value);
+        } else if (optionValue(arg, "--failed", i, argc, argv, value)) {
+            if (value.empty())
+                throw usageError_c("--failed needs a file name");
+            line.run.failedPath = value;
         } else if (optionValue(arg, "--options", i, argc, argv, value)) {
-            line.write.options = value;
+            line.optionTexts.push_back(value);
+        } else if (optionValue(arg, "--id-field", i, argc, argv, value)) {
+            if (value.empty())
+                throw usageError_c("--id-field needs the name of an SD data field");
+            line.write.idField = value;
         } else if (arg == "--key") {
             line.write.key = true;
         } else if (arg == "--tabbed") {
@@ -105,9 +135,17 @@ commandLine_c parse(int argc, char** argv) {
         return line;
     if (line.command != "write" && line.command != "read")
         throw usageError_c(line.command.empty() ? "no command given" : "unknown command " + line.command);
-    if (line.command == "read" && (line.write.key || line.write.tabbed || !line.write.options.empty()))
-        throw usageError_c("--options, --key and --tabbed belong to write");
+    if (line.command == "read" &&
+        (line.write.key || line.write.tabbed || !line.optionTexts.empty() || !line.write.idField.empty()))
+        throw usageError_c("--options, --key, --tabbed and --id-field belong to write");
+    line.write.options = driverOptions(line.optionTexts);
     return line;
+}
+
+// Once per run, before any record: words the library would pass over unused.
+void warnOfUnrecognisedWords(const std::string& options) {
+    for (const std::string& word : unrecognisedWords(options))
+        tell("warning: the InChI library does not recognise the option \"" + word + "\"; it has no effect");
 }
 
 int run(int argc, char** argv) {
@@ -132,8 +170,10 @@ int run(int argc, char** argv) {
                        : wholeInputs(line.files);
         driverModule_c driver(line.module ? *line.module : driverModule_c::besideExecutable());
         if (line.command == "write")
-            return runWrite(driver, line.write, inputs, std::cout, line.jobs);
-        return runRead(driver, inputs, std::cout, line.jobs);
+            warnOfUnrecognisedWords(line.write.options);
+        std::unique_ptr<recordCommand_c> command =
+            line.command == "write" ? writeCommand(driver, line.write) : readCommand(driver);
+        return runCommand(*command, inputs, std::cout, line.run);
     } catch (const shardRefusal_c& error) {
         tell(error.what());
         return exitUsageOrIo;

@@ -1,25 +1,21 @@
 #include "converter/parallelRecords.h"
 
-#include "converter/commands.h"
 #include "converter/recordCodec.h"
 
 namespace converter_n {
 
-int runInWorkers(unsigned jobs, const workerPool_c::work_t& work, const std::function<int(workerPool_c&)>& body) {
-    try {
-        workerPool_c pool(jobs, work);
-        return body(pool);
-    } catch (const workerPoolError_c& error) {
-        tell(error.what());
-        return exitUsageOrIo;
-    }
-}
-
-void submitRecord(workerPool_c& pool, recordSink_c& sink, size_t number, const std::string& title,
-                  std::string request) {
-    pool.submit(std::move(request), [&sink, number, title](const std::string& reply) {
-        sink.put(number, title, decodeOutcome(reply));
+void convertInWorkers(const recordCommand_c& command, std::istream& in, const inputPart_c& part,
+                      const inputBuffer_c* buffer, workerPool_c& pool, recordSink_c& sink) {
+    command.split(in, part.recordsBefore, part.linesBefore, [&](recordJob_c& job) {
+        sink.setBytesRead(bytesRead(buffer));
+        pool.submit(std::move(job.request), [&command, &sink, number = job.number, label = std::move(job.label)](
+                                                const std::string& request, const std::string& reply,
+                                                const std::string& lost) {
+            sink.put(number, label, request,
+                     lost.empty() ? decodeOutcome(reply) : recordOutcome_c{command.placeholder(request), lost});
+        });
     });
+    pool.finish();
 }
 
 }  // namespace converter_n

@@ -1,15 +1,11 @@
 // tavr-inchi read: InChI records (InChI line and AuxInfo line) in, SD records out.
 
-#include <ostream>
-
 #include "converter/auxInfoHydrogens.h"
 #include "converter/commands.h"
 #include "converter/driverModule.h"
 #include "converter/inchiRecords.h"
 #include "converter/molfile/molfile.h"
-#include "converter/parallelRecords.h"
 #include "converter/recordCodec.h"
-#include "converter/recordLoop.h"
 #include "host/hostCodes.h"
 #include "refhost/refAttributes.h"
 #include "refhost/refMolecule.h"
@@ -24,53 +20,75 @@ std::string sdRecord(refhost::refMolecule_c& molecule, const std::string& title)
 }
 
 // A record that could not be read keeps its place as an SD record without atoms.
-recordOutcome_c failed(const std::string& title, const std::string& reason) {
+std::string emptyRecord(const std::string& title) {
     refhost::refMolecule_c empty;
-    return recordOutcome_c{sdRecord(empty, title), reason};
+    return sdRecord(empty, title);
 }
+
+recordOutcome_c failed(const inchiRecord_c& record, const std::string& reason) {
+    return recordOutcome_c{emptyRecord(record.title), reason};
+}
+
+class readCommand_c : public recordCommand_c {
+public:
+    explicit readCommand_c(const driverModule_c& driver) : driver_(driver) {}
+
+    void split(std::istream& in, size_t recordsBefore, size_t linesBefore,
+               const std::function<void(recordJob_c&)>& take) const override {
+        inchiRecordReader_c reader(in);
+        reader.startAfter(recordsBefore, linesBefore);
+        inchiRecord_c record;
+        recordJob_c job;
+        while (reader.next(record)) {
+            job.number = record.number;
+            job.label = record.title;
+            job.request = encodeInchiRecord(record);
+            take(job);
+        }
+    }
+
+    recordOutcome_c convert(const std::string& request) const override {
+        return convert(decodeInchiRecord(request));
+    }
+
+    std::string placeholder(const std::string& request) const override {
+        return emptyRecord(decodeInchiRecord(request).title);
+    }
+
+    std::string source(const std::string& request) const override {
+        return inchiRecordText(decodeInchiRecord(request));
+    }
+
+private:
+    recordOutcome_c convert(const inchiRecord_c& record) const {
+        if (record.inchi.empty())
+            return failed(record, "line " + std::to_string(record.line) +
+                                      " holds no InChI: the record failed when it was written");
+        if (record.auxInfo.empty())
+            return failed(record, "no AuxInfo line follows the InChI on line " + std::to_string(record.line) +
+                                      "; the structure is read from the AuxInfo");
+        refhost::refMolecule_c molecule;
+        refhost::memoryInStream_c stream(record.inchi + '\n' + record.auxInfo + '\n');
+        refhost::refAttributes_c attributes;
+        if (driver_.read()(&molecule, &stream, &attributes, nullptr, nullptr) != 1)
+            return failed(record, "the driver could not read the AuxInfo on line " + std::to_string(record.auxLine));
+        // The InChI library accepts some AuxInfo texts it finds no atom in; an
+        // SD record without atoms would not give the InChI back.
+        if (molecule.indicesOfKind(kindAtom).empty())
+            return failed(record, "the AuxInfo on line " + std::to_string(record.auxLine) + " holds no atoms");
+        auxInfoFacts_c facts = encodeAuxInfoHydrogens(record.auxInfo, molecule);
+        if (facts.chiral)
+            molecule.newGroup(groupChiralFlag);
+        return recordOutcome_c{sdRecord(molecule, record.title), {}};
+    }
+
+    const driverModule_c& driver_;
+};
 
 }  // namespace
 
-recordOutcome_c readRecord(const driverModule_c& driver, const inchiRecord_c& record) {
-    if (record.auxInfo.empty())
-        return failed(record.title, "no AuxInfo line follows the InChI on line " + std::to_string(record.line) +
-                                        "; the structure is read from the AuxInfo");
-    refhost::refMolecule_c molecule;
-    refhost::memoryInStream_c stream(record.inchi + '\n' + record.auxInfo + '\n');
-    refhost::refAttributes_c attributes;
-    if (driver.read()(&molecule, &stream, &attributes, nullptr, nullptr) != 1)
-        return failed(record.title, "the driver could not read the AuxInfo on line " + std::to_string(record.auxLine));
-    // The InChI library accepts some AuxInfo texts it finds no atom in; an
-    // SD record without atoms would not give the InChI back.
-    if (molecule.indicesOfKind(kindAtom).empty())
-        return failed(record.title, "the AuxInfo on line " + std::to_string(record.auxLine) + " holds no atoms");
-    auxInfoFacts_c facts = encodeAuxInfoHydrogens(record.auxInfo, molecule);
-    if (facts.chiral)
-        molecule.newGroup(groupChiralFlag);
-    return recordOutcome_c{sdRecord(molecule, record.title), {}};
-}
-
-int runRead(const driverModule_c& driver, const std::vector<inputPart_c>& inputs, std::ostream& out, unsigned jobs) {
-    if (jobs <= 1) {
-        return runRecords(inputs, out, [&](std::istream& in, recordSink_c& sink) {
-            inchiRecordReader_c reader(in);
-            reader.startAfter(sink.part().recordsBefore, sink.part().linesBefore);
-            inchiRecord_c record;
-            while (reader.next(record))
-                sink.put(record.number, record.title, readRecord(driver, record));
-        });
-    }
-    auto work = [&](const std::string& request) { return encodeOutcome(readRecord(driver, decodeInchiRecord(request))); };
-    return runInWorkers(jobs, work, [&](workerPool_c& pool) {
-        return runRecords(inputs, out, [&](std::istream& in, recordSink_c& sink) {
-            inchiRecordReader_c reader(in);
-            reader.startAfter(sink.part().recordsBefore, sink.part().linesBefore);
-            inchiRecord_c record;
-            while (reader.next(record))
-                submitRecord(pool, sink, record.number, record.title, encodeInchiRecord(record));
-            pool.finish();
-        });
-    });
+std::unique_ptr<recordCommand_c> readCommand(const driverModule_c& driver) {
+    return std::make_unique<readCommand_c>(driver);
 }
 
 }  // namespace converter_n

@@ -35,6 +35,7 @@ std::string encodeInchiRecord(const inchiRecord_c& record) {
     writer.number(record.number);
     writer.number(record.line);
     writer.number(record.auxLine);
+    writer.number(record.tabbed ? 1 : 0);
     return writer.take();
 }
 
@@ -47,6 +48,7 @@ inchiRecord_c decodeInchiRecord(const std::string& message) {
     record.number = size_t(reader.number());
     record.line = size_t(reader.number());
     record.auxLine = size_t(reader.number());
+    record.tabbed = reader.number() != 0;
     return record;
 }
 

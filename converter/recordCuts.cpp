@@ -58,15 +58,19 @@ private:
         return position_.offset == 0 || (afterRecord_ && startsRecordText(classifyInchiLine(line.text)));
     }
     void pass(const line_c& line) override {
-        const inchiLine_e kind = classifyInchiLine(line.text);
-        if (kind == inchiLine_e::record)
+        using event_e = inchiLines_c::event_e;
+        const event_e event = lines_.take(line.text);
+        if (event == event_e::plainRecord || event == event_e::tabbedRecord || event == event_e::keptPlace) {
             ++position_.records;
-        if (startsRecordText(kind))
-            afterRecord_ = kind == inchiLine_e::record;
+            afterRecord_ = true;
+        } else if (event == event_e::title) {
+            afterRecord_ = false;
+        }
         position_.lines += line.ended ? 1 : 0;
         position_.offset = line.next;
     }
 
+    inchiLines_c lines_;
     bool afterRecord_ = false;
 };
 

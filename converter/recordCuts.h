@@ -6,9 +6,10 @@
 // fresh reader counts on, so that numbers in messages are the whole file's.
 //  - SD files: byte 0 and the start of the line after each "$$$$" line
 //    (a line ends at LF, CR LF or a lone CR, as the SD splitter reads them).
-//  - InChI text: byte 0 and, after each record's line, the start of the
-//    first line that is neither blank, an InChIKey nor an AuxInfo line (the
-//    title of the next record, or its InChI line).
+//  - InChI text: byte 0 and, after each record (its line, or a failed
+//    record's kept place), the start of the first line that is neither
+//    blank, empty, an InChIKey nor an AuxInfo line (the title of the next
+//    record, or its InChI line). Records are those inchiLines_c tells.
 
 #include <cstddef>
 #include <cstdint>

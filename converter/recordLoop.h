@@ -1,46 +1,36 @@
 #pragma once
 // The loop both commands share: inputs in turn, each split into records by
 // the command, each record's outcome written in input order, failures told
-// on standard error with the input's name, the record number and its title,
-// and the exit code from what happened.
+// on standard error with the input's name, the record number and its ID or
+// title, failed records saved as they stood when asked, and the exit code
+// from what happened.
 
 #include <cstddef>
-#include <functional>
+#include <cstdint>
 #include <iosfwd>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "converter/inputFiles.h"
-#include "converter/progress.h"
-#include "converter/recordOutcome.h"
+#include "converter/messages.h"
+#include "converter/recordCommand.h"
 
 namespace converter_n {
 
-class recordSink_c {
-public:
-    recordSink_c(std::ostream& out, progress_c& progress, const std::string& inputName, const inputPart_c& part);
-    void put(size_t number, const std::string& title, const recordOutcome_c& outcome);
-    size_t count() const { return count_; }
-    size_t failed() const { return failed_; }
-    // The part of the input being read; its record readers count on from
-    // the records and lines before it.
-    const inputPart_c& part() const { return part_; }
-
-private:
-    std::ostream& out_;
-    progress_c& progress_;
-    const std::string& inputName_;
-    const inputPart_c& part_;
-    size_t count_ = 0;
-    size_t failed_ = 0;
+struct runSettings_c {
+    unsigned jobs = 1;        // worker processes; 1 converts in this process
+    double timeLimit = 0;     // seconds a record's conversion may take; 0 for none
+    std::string failedPath;   // where failed records go as they stood; empty for nowhere
 };
 
-// Tells a problem on standard error, prefixed with the tool's name.
-void tell(const std::string& message);
+// The record-failure policy, the same for every command and every number of
+// workers: whatever converting a record throws fails that record alone, with
+// the exception's message as the reason.
+recordOutcome_c convertRecord(const recordCommand_c& command, const std::string& request);
 
-// splitInput reads one input's records and hands each outcome to the sink.
 // Returns exitConverted, exitSomeFailed or exitUsageOrIo.
-int runRecords(const std::vector<inputPart_c>& inputs, std::ostream& out,
-               const std::function<void(std::istream&, recordSink_c&)>& splitInput);
+int runCommand(const recordCommand_c& command, const std::vector<inputPart_c>& inputs, std::ostream& out,
+               const runSettings_c& settings);
 
 }  // namespace converter_n

@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include "converter/inchiAtomLimit.h"
 #include "driver/inchiLibrary.h"
 #include "host/hostCodes.h"
 #include "refhost/refMolecule.h"
@@ -10,7 +11,6 @@ namespace converter_n {
 
 namespace {
 
-using InChI_n::maxInchiAtoms;
 using InChI_n::maxInchiNeighbours;
 
 // 1-based atom numbers in file order, which is ascending index order.
@@ -29,11 +29,10 @@ std::string bondReason(int order) {
 
 }  // namespace
 
-std::string refusalReason(refhost::refMolecule_c& molecule) {
+std::string refusalReason(refhost::refMolecule_c& molecule, const std::string& options) {
     const std::vector<uint32_t>& atoms = molecule.indicesOfKind(kindAtom);
-    if (atoms.size() > maxInchiAtoms)
-        return std::to_string(atoms.size()) + " atoms, more than the " + std::to_string(maxInchiAtoms) +
-               " the InChI library takes";
+    if (atoms.size() > inchiAtomLimit(options))
+        return std::to_string(atoms.size()) + " atoms, more than the " + inchiAtomLimitText(options);
     std::unordered_map<uint32_t, size_t> numbers = atomNumbers(molecule);
     for (uint32_t index : atoms) {
         refhost::refAtom_c* atom = molecule.atom(index);

@@ -10,7 +10,8 @@ class refMolecule_c;
 
 namespace converter_n {
 
-// Empty when the molecule shows none of the known reasons.
-std::string refusalReason(refhost::refMolecule_c& molecule);
+// Empty when the molecule shows none of the known reasons. The options are
+// the write's, which decide the library's atom limit.
+std::string refusalReason(refhost::refMolecule_c& molecule, const std::string& options);
 
 }  // namespace converter_n

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <string>
+
 namespace converter_n {
 
 // The --help text.
-extern const char* const usageText;
+extern const std::string usageText;
 
 }  // namespace converter_n

@@ -2,16 +2,14 @@
 
 #include <algorithm>
 #include <cctype>
-#include <ostream>
 
 #include "converter/commands.h"
 #include "converter/driverModule.h"
 #include "converter/inchiKey.h"
 #include "converter/molfile/molfile.h"
-#include "converter/parallelRecords.h"
 #include "converter/recordCodec.h"
-#include "converter/recordLoop.h"
 #include "converter/refusalReason.h"
+#include "converter/molfile/sdDataField.h"
 #include "refhost/refAttributes.h"
 #include "refhost/refMolecule.h"
 #include "refhost/refStreams.h"
@@ -48,92 +46,117 @@ driverText_c splitDriverText(const std::string& text) {
     return parts;
 }
 
-// A failed record keeps its place: the same number of lines, empty, or in
-// tabbed output its title and an empty field.
-std::string placeholder(const writeSettings_c& settings, const std::string& title) {
-    if (settings.tabbed)
-        return oneLine(title) + "\t\n";
-    size_t lines = 1 + (auxInfoWanted(settings.options) ? 1 : 0) + (settings.key ? 1 : 0);
-    return std::string(lines, '\n');
-}
+class writeCommand_c : public recordCommand_c {
+public:
+    writeCommand_c(const driverModule_c& driver, writeSettings_c settings)
+        : driver_(driver), settings_(std::move(settings)), withAuxInfo_(auxInfoWanted(settings_.options)) {}
 
-recordOutcome_c failed(const writeSettings_c& settings, const std::string& title, const std::string& reason) {
-    return recordOutcome_c{placeholder(settings, title), reason};
-}
+    void split(std::istream& in, size_t recordsBefore, size_t linesBefore,
+               const std::function<void(recordJob_c&)>& take) const override {
+        molfile_n::sdSplitter_c splitter(in);
+        splitter.startAfter(recordsBefore, linesBefore);
+        molfile_n::sdRecord_c record;
+        recordJob_c job;
+        while (splitter.next(record)) {
+            job.number = record.number;
+            job.label = settings_.idField.empty() ? std::string() : id(record);
+            if (job.label.empty())
+                job.label = record.title;
+            job.request = encodeSdRecord(record);
+            take(job);
+        }
+    }
+
+    recordOutcome_c convert(const std::string& request) const override {
+        return convert(decodeSdRecord(request));
+    }
+
+    std::string placeholder(const std::string& request) const override {
+        return placeholder(decodeSdRecord(request));
+    }
+
+    std::string source(const std::string& request) const override {
+        return decodeSdRecord(request).text + "$$$$\n";
+    }
+
+private:
+    std::string id(const molfile_n::sdRecord_c& record) const {
+        return molfile_n::dataFieldValue(record.text, settings_.idField);
+    }
+
+    // The first column of tabbed output: the record's ID when records have
+    // one (empty when the field is missing), else its title.
+    std::string name(const molfile_n::sdRecord_c& record) const {
+        return oneLine(settings_.idField.empty() ? record.title : id(record));
+    }
+
+    // A failed record keeps its place: the same number of lines, empty, or in
+    // tabbed output its name and an empty field.
+    std::string placeholder(const molfile_n::sdRecord_c& record) const {
+        if (settings_.tabbed)
+            return name(record) + "\t\n";
+        size_t lines = 1 + (withAuxInfo_ ? 1 : 0) + (settings_.key ? 1 : 0);
+        return std::string(lines, '\n');
+    }
+
+    recordOutcome_c failed(const molfile_n::sdRecord_c& record, const std::string& reason) const {
+        return recordOutcome_c{placeholder(record), reason};
+    }
+
+    recordOutcome_c convert(const molfile_n::sdRecord_c& record) const {
+        refhost::refMolecule_c molecule;
+        try {
+            molfile_n::readMolfile(record, molecule);
+        } catch (const molfile_n::molfileError_c& error) {
+            return failed(record, error.what());
+        }
+        if (molecule.indicesOfKind(kindAtom).empty())
+            return failed(record, "no atoms: an empty structure has no InChI");
+
+        refhost::refAttributes_c attributes;
+        int declared = driver_.preWrite()(&attributes, &molecule, nullptr);
+        if (declared != 1)
+            return failed(record, "the driver's pre-write answered " + std::to_string(declared));
+        refhost::memoryOutStream_c stream;
+        if (driver_.write()(&molecule, &stream, settings_.options.c_str(), nullptr) != 1) {
+            std::string reason = refusalReason(molecule, settings_.options);
+            return failed(record,
+                          "the driver refused the structure" + (reason.empty() ? std::string() : ": " + reason));
+        }
+        driverText_c text = splitDriverText(stream.text());
+        std::string key;
+        if (settings_.key) {
+            key = inchiKeyLine(text.inchi);
+            if (key.empty())
+                return failed(record, "the InChI library computed no InChIKey for " + text.inchi);
+        }
+        recordOutcome_c outcome;
+        if (settings_.tabbed) {
+            outcome.output = name(record) + '\t' + text.inchi;
+            if (withAuxInfo_)
+                outcome.output += '\t' + text.auxInfo;
+            if (settings_.key)
+                outcome.output += '\t' + key;
+            outcome.output += '\n';
+        } else {
+            outcome.output = text.inchi + '\n';
+            if (withAuxInfo_)
+                outcome.output += text.auxInfo + '\n';
+            if (settings_.key)
+                outcome.output += key + '\n';
+        }
+        return outcome;
+    }
+
+    const driverModule_c& driver_;
+    writeSettings_c settings_;
+    bool withAuxInfo_;
+};
 
 }  // namespace
 
-recordOutcome_c writeRecord(const driverModule_c& driver, const writeSettings_c& settings,
-                            const molfile_n::sdRecord_c& record) {
-    refhost::refMolecule_c molecule;
-    try {
-        molfile_n::readMolfile(record, molecule);
-    } catch (const molfile_n::molfileError_c& error) {
-        return failed(settings, record.title, error.what());
-    }
-    if (molecule.indicesOfKind(kindAtom).empty())
-        return failed(settings, record.title, "no atoms: an empty structure has no InChI");
-
-    refhost::refAttributes_c attributes;
-    int declared = driver.preWrite()(&attributes, &molecule, nullptr);
-    if (declared != 1)
-        return failed(settings, record.title, "the driver's pre-write answered " + std::to_string(declared));
-    refhost::memoryOutStream_c stream;
-    if (driver.write()(&molecule, &stream, settings.options.c_str(), nullptr) != 1) {
-        std::string reason = refusalReason(molecule);
-        return failed(settings, record.title,
-                      "the driver refused the structure" + (reason.empty() ? std::string() : ": " + reason));
-    }
-    driverText_c text = splitDriverText(stream.text());
-    std::string key;
-    if (settings.key) {
-        key = inchiKeyLine(text.inchi);
-        if (key.empty())
-            return failed(settings, record.title, "the InChI library computed no InChIKey for " + text.inchi);
-    }
-    bool withAuxInfo = auxInfoWanted(settings.options);
-    recordOutcome_c outcome;
-    if (settings.tabbed) {
-        outcome.output = oneLine(record.title) + '\t' + text.inchi;
-        if (withAuxInfo)
-            outcome.output += '\t' + text.auxInfo;
-        if (settings.key)
-            outcome.output += '\t' + key;
-        outcome.output += '\n';
-    } else {
-        outcome.output = text.inchi + '\n';
-        if (withAuxInfo)
-            outcome.output += text.auxInfo + '\n';
-        if (settings.key)
-            outcome.output += key + '\n';
-    }
-    return outcome;
-}
-
-int runWrite(const driverModule_c& driver, const writeSettings_c& settings, const std::vector<inputPart_c>& inputs,
-             std::ostream& out, unsigned jobs) {
-    if (jobs <= 1) {
-        return runRecords(inputs, out, [&](std::istream& in, recordSink_c& sink) {
-            molfile_n::sdSplitter_c splitter(in);
-            splitter.startAfter(sink.part().recordsBefore, sink.part().linesBefore);
-            molfile_n::sdRecord_c record;
-            while (splitter.next(record))
-                sink.put(record.number, record.title, writeRecord(driver, settings, record));
-        });
-    }
-    auto work = [&](const std::string& request) {
-        return encodeOutcome(writeRecord(driver, settings, decodeSdRecord(request)));
-    };
-    return runInWorkers(jobs, work, [&](workerPool_c& pool) {
-        return runRecords(inputs, out, [&](std::istream& in, recordSink_c& sink) {
-            molfile_n::sdSplitter_c splitter(in);
-            splitter.startAfter(sink.part().recordsBefore, sink.part().linesBefore);
-            molfile_n::sdRecord_c record;
-            while (splitter.next(record))
-                submitRecord(pool, sink, record.number, record.title, encodeSdRecord(record));
-            pool.finish();
-        });
-    });
+std::unique_ptr<recordCommand_c> writeCommand(const driverModule_c& driver, const writeSettings_c& settings) {
+    return std::make_unique<writeCommand_c>(driver, settings);
 }
 
 }  // namespace converter_n

@@ -1,7 +1,8 @@
 #pragma once
 // What the driver, the converter and the benchmarks know of the InChI library
-// beyond its published records: the limits of what it takes, and which of its
-// return codes mean that it succeeded.
+// beyond its published records: the limits of its records, and which of its
+// return codes mean that it succeeded. The atom limit of one structure
+// depends on the library's generation: inchiGeneration.h.
 
 #include <inchi_api.h>
 
@@ -12,8 +13,6 @@
 
 namespace InChI_n {
 
-// Most atoms the library takes in one structure; above it GetINCHI refuses.
-constexpr size_t maxInchiAtoms = 1023;
 // Most atoms an input record can count: num_atoms is a signed 16-bit field.
 constexpr uint32_t maxInputAtoms = 32767;
 // Most neighbours of one atom record.

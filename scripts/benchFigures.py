@@ -39,6 +39,7 @@ def load_medians(path):
         report = json.load(f)
     medians = {}
     fastest = {}
+    single = {}
     for entry in report["benchmarks"]:
         if "error_occurred" in entry:
             continue
@@ -47,6 +48,10 @@ def load_medians(path):
         elif entry.get("run_type") == "iteration":
             name = entry["run_name"]
             fastest[name] = min(fastest.get(name, entry["cpu_time"]), entry["cpu_time"])
+            single[name] = entry
+    # A benchmark of one repetition has no aggregates: its run is its median.
+    for name, entry in single.items():
+        medians.setdefault(name, entry)
     return report.get("context", {}), medians, fastest
 
 
@@ -110,7 +115,7 @@ def scaling_figures(medians, fastest):
     for shape in SHAPES:
         rows = {}
         for name, entry in medians.items():
-            parts = [p for p in name.split("/") if not p.startswith("min_time:")]
+            parts = [p for p in name.split("/") if ":" not in p]
             if len(parts) != 3 or parts[1] != shape:
                 continue
             kind, atoms = parts[0], int(parts[2])
@@ -143,7 +148,8 @@ def flat_until(rows, key, tolerance=1.5):
 
 def scaling_summary(scaling):
     return {shape: {"atom_table": flat_until(rows, "scaleTable_ns_per_atom"),
-                    "structure_builder": flat_until(rows, "scaleBuilder_ns_per_atom")}
+                    "structure_builder": flat_until(rows, "scaleBuilder_ns_per_atom"),
+                    "write_steps": flat_until(rows, "scaleOwn_ns_per_atom")}
             for shape, rows in scaling.items()}
 
 
@@ -175,6 +181,28 @@ def alternate(commands, rounds, workdir):
             for name in names}
 
 
+def reference_command(build):
+    """inchi_main of the InChI library the build links (its CMake cache says
+    which), run with that library's folder first in the loader's path; None
+    when there is none."""
+    cache = {}
+    try:
+        with open(os.path.join(build, "CMakeCache.txt")) as text:
+            for line in text:
+                match = re.match(r"(INCHI_MAIN|INCHI_LIBRARY):[A-Z]+=(.*)", line.strip())
+                if match:
+                    cache[match.group(1)] = match.group(2)
+    except OSError:
+        pass
+    program = cache.get("INCHI_MAIN") or shutil.which("inchi_main")
+    if not program or not os.access(program, os.X_OK):
+        return None
+    library = cache.get("INCHI_LIBRARY")
+    if not library:
+        return [program]
+    return ["env", "LD_LIBRARY_PATH=" + os.path.dirname(library), program]
+
+
 def has_jobs(tool):
     usage = subprocess.run([tool, "--help"], capture_output=True, text=True)
     return "--jobs" in usage.stdout
@@ -186,7 +214,7 @@ def whole_processes(build, sdf, rounds, workdir):
     runs in one process, takes tavr-inchi --jobs 1; the default run is given
     beside it."""
     tool = os.path.join(build, "bin", "tavr-inchi")
-    inchi_main = shutil.which("inchi_main")
+    inchi_main = reference_command(build)
     workers = os.cpu_count() or 1
     commands = {}
     if has_jobs(tool):
@@ -195,7 +223,7 @@ def whole_processes(build, sdf, rounds, workdir):
     else:
         commands["jobs1"] = [tool, "write", sdf]
     if inchi_main:
-        commands["inchi_main"] = [inchi_main, sdf, "out.txt", "log.txt", "prb.txt"]
+        commands["inchi_main"] = inchi_main + [sdf, "out.txt", "log.txt", "prb.txt"]
     load_before = os.getloadavg()
     runs = alternate(commands, rounds, workdir)
     # Wall times of whole processes are only as good as the processors left

@@ -3,17 +3,45 @@
 # and fuzzing runs, the benchmarks, the man page (help2man), the package check
 # (man-db) and the Dask runner (python3-distributed) need and the machine does
 # not have yet.
+#
+# The InChI library comes in two generations: 1.03 (Debian 12) and 1.07.3
+# (Debian 13). The system's own generation is installed as a system package;
+# the other one is unpacked into .deps/inchi-<generation>/ of the checkout
+# (git ignores it), from the other release of the machine's own archive, so
+# that both sit side by side and the system's packages stay as they are.
+#
+# Usage: scripts/install-deps.sh [--inchi 1.03|1.07|all]
+# Environment: TAVR_INCHI (the same choice; the flag wins). The default is the
+# system's own generation.
 set -euo pipefail
+cd "$(dirname "$0")/.."
+
+generation=${TAVR_INCHI:-}
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --inchi) generation=${2:?--inchi needs 1.03, 1.07 or all}; shift 2 ;;
+    --inchi=*) generation=${1#--inchi=}; shift ;;
+    *) echo "usage: $0 [--inchi 1.03|1.07|all]" >&2; exit 2 ;;
+  esac
+done
+
+. scripts/inchiGenerations.sh
+chosen=$(inchi_chosen_generations "$generation") || exit 2
+read -r -a wanted <<< "$chosen"
+system_generation=$inchi_system_generation
 
 packages=(
   build-essential cmake pkg-config
   clang libclang-rt-14-dev
-  libinchi-dev libinchi-bin
+  zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   valgrind python3
   locales
   help2man man-db python3-distributed
 )
+for g in "${wanted[@]}"; do
+  [ "$g" = "$system_generation" ] && packages+=(libinchi-dev libinchi-bin)
+done
 
 missing=()
 for p in "${packages[@]}"; do
@@ -37,3 +65,16 @@ if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
   "${sudo_cmd[@]}" sed -i 's/^# *\(de_DE.UTF-8 UTF-8\)/\1/' /etc/locale.gen
   "${sudo_cmd[@]}" locale-gen >/dev/null
 fi
+
+# The other generation, unpacked into the checkout: its library, header and
+# reference executables under .deps/inchi-<generation>/usr.
+for g in "${wanted[@]}"; do
+  [ "$g" = "$system_generation" ] && continue
+  dest=$(inchi_prefix "$g")
+  [ -x "$dest/usr/bin/inchi_main" ] && [ -f "$dest/usr/include/inchi_api.h" ] && continue
+  suite=$(inchi_suite "$g")
+  read -r -a debs <<< "$(inchi_packages "$g")"
+  echo "unpacking InChI $g from $suite into $dest"
+  rm -rf "$dest"
+  scripts/fetch-debs.sh "$suite" "$dest" "${debs[@]}"
+done

@@ -32,11 +32,11 @@ void copySymbol(atom_c& atom, inchi_Atom& record) {
 }
 
 // The library makes the hydrogens of a metal it disconnects into atoms of
-// their own, and from about 43 hydrogens and bonds at one atom it then writes
-// past a buffer on its stack and ends the process. No atom holds more than
-// MAXVAL neighbours in a record, and none of a real structure carries more
-// hydrogens and bonds together than that, so such an atom is refused, whatever
-// its element, before the library sees it.
+// their own, and from about 43 hydrogens and bonds at one atom 1.03 then writes
+// past a buffer on its stack and ends the process (1.07 refuses such an atom
+// itself). No atom holds more than MAXVAL neighbours in a record, and none of
+// a real structure carries more hydrogens and bonds together than that, so
+// such an atom is refused, whatever its element, before the library sees it.
 void refuseCrowdedAtom(const inchi_Atom& record) {
     int attached = record.num_bonds;
     for (const S_CHAR hydrogens : record.num_iso_H)
@@ -60,8 +60,8 @@ void refuseNegativeHydrogenCounts(const inchi_Atom& record) {
 // An H+ without bonds or hydrogens is a bare proton to the library, which
 // knows its isotopes only as the masses 1, 2 and 3 (or their shifts from the
 // average mass): for another mass it drops or changes the isotope and answers
-// success, and for some (25, 44, 300 among them) it corrupts its heap and the
-// process ends in free(). Such a proton is refused.
+// success, and with 1.03, for some (25, 44, 300 among them), it corrupts its
+// heap and the process ends in free(). Such a proton is refused.
 void refuseUnknownProtonIsotope(const inchi_Atom& record) {
     // Every atom passes here: the charge is asked before the element's name.
     const bool bareProton = record.charge == 1 && record.num_bonds == 0 && record.num_iso_H[0] <= 0 &&

@@ -71,6 +71,10 @@ int parseInt(std::string_view text, size_t line, std::string_view field, int emp
 
 int parseIntInAnyForm(std::string_view text, int low, int high, size_t line, std::string_view field,
                       int emptyValue) {
+    // A blank field stands for emptyValue; when that is out of range the
+    // field must not be blank, and the message says so, not the stand-in.
+    if (trimmed(text).empty() && (emptyValue < low || emptyValue > high))
+        throw molfileError_c(line, std::string(field), "empty");
     int value = parseInt(text, line, field, emptyValue);
     if (value < low || value > high)
         throw molfileError_c(line, std::string(field),

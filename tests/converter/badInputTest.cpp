@@ -57,6 +57,8 @@ TEST(BadInputTest, ABadRecordFailsAloneAndKeepsItsPlace) {
     const badCase_c cases[] = {
         {"counts that disagree with the blocks", replaceFirst(sample, " 20 23  0", " 21 23  0"),
          "line 49, counts line atom count: 21 atoms announced on line 28"},
+        {"an empty count field", replaceFirst(sample, " 20 23  0", "    23  0"),
+         "line 28, counts line atom count: empty"},
         {"a non-numeric field", replaceFirst(sample, "  1  2  1  0", "  1  ?  1  0"),
          "line 49, bond second atom: '?' is not a whole number"},
         {"a bond atom beyond the atoms", replaceFirst(sample, "  1  2  1  0", "  1 99  1  0"),

@@ -10,8 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
-
 #include "corpusCase.h"
 #include "inchiMain.h"
 #include "molfileText.h"
@@ -21,11 +19,6 @@ using namespace inchiMain_n;
 using namespace toolRun_n;
 
 namespace {
-
-std::string withoutChiralMark(const std::string& auxInfo) {
-    static const std::regex mark("/rA:([0-9]+)[nc]");
-    return std::regex_replace(auxInfo, mark, "/rA:$1");
-}
 
 // The case's option is also inchi_main's.
 class ConformanceTest : public testing::TestWithParam<corpusCase_c> {};

@@ -86,17 +86,25 @@ TEST(JobsTest, InputsAndTheirProblemsComeInTheirOrder) {
     expectSameForEveryJobCount({"write", "-", sampleFiles()[3]}, sampleFiles()[0]);
 }
 
-TEST(JobsTest, AWorkerThatEndsWithoutAnsweringEndsTheRunAfterTheRecordsBefore) {
+// Every worker process of the stopping module ends at its fifth write: each
+// such record fails alone, a fresh worker takes over, and every other record
+// of the dead worker's batch is converted again.
+TEST(JobsTest, AWorkerThatEndsWhileConvertingFailsThatRecordAlone) {
     const runResult_c result = runTool({"write", "--jobs", "2", "--module", TAVR_STOPPING_MODULE, sampleFiles()[0]});
-    EXPECT_EQ(result.exitCode, 2);
-    EXPECT_NE(result.err.find("a worker process exited with status 9 while converting records"), std::string::npos)
-        << result.err;
+    EXPECT_EQ(result.exitCode, 1);
+    const std::vector<std::string> messages = lines(result.err);
+    EXPECT_GE(messages.size(), 30u) << result.err;
+    for (const std::string& message : messages)
+        EXPECT_NE(message.find("the conversion ended its worker process with status 9"), std::string::npos) << message;
     const std::vector<std::string> out = lines(result.out);
-    EXPECT_EQ(out.size() % 2, 0u);
-    EXPECT_GE(out.size(), 2u);
-    EXPECT_LT(out.size(), 300u);
-    for (size_t i = 0; i < out.size(); ++i)
-        EXPECT_EQ(out[i], i % 2 == 0 ? "InChI=1S/fake" : "") << i;
+    ASSERT_EQ(out.size(), 300u);
+    size_t failed = 0;
+    for (size_t i = 0; i < out.size(); i += 2) {
+        EXPECT_TRUE(out[i] == "InChI=1S/fake" || out[i].empty()) << i;
+        EXPECT_EQ(out[i + 1], "") << i;
+        failed += out[i].empty() ? 1 : 0;
+    }
+    EXPECT_EQ(failed, messages.size());
 }
 
 TEST(JobsTest, HelpTellsOfJobsAndBadCountsAreUsageErrors) {

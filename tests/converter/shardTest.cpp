@@ -119,6 +119,16 @@ TEST(ShardTest, ShardsJoinToOneRunOfRead) {
     expectShardsJoinToOneRun({"tabbed, then awkward", {"read", rows, awkward}});
     // Ranges of a few bytes: every point where a record may start begins a shard.
     expectShardsJoinToOneRun({"awkward", {"read", awkward}}, {1, 2, 3, 311});
+    // The places write kept for its failed records, plain, with keys and tabbed.
+    const std::string failing = dir.file("failing.sdf", awkwardSdFile());
+    for (const std::vector<std::string>& form :
+         {std::vector<std::string>{}, {"--key"}, {"--tabbed"}}) {
+        std::vector<std::string> args{"write", "--jobs", "1"};
+        args.insert(args.end(), form.begin(), form.end());
+        args.push_back(failing);
+        const std::string kept = dir.file("kept.txt", runTool(args).out);
+        expectShardsJoinToOneRun({"kept places", {"read", kept}}, {1, 2, 3, 5, 97});
+    }
 }
 
 TEST(ShardTest, InputsThatCannotBeSplitAreRefused) {

@@ -36,9 +36,9 @@ std::vector<std::string> lines(const std::string& text) {
     return result;
 }
 
-runResult_c run(const std::vector<std::string>& argv, const std::string& inputPath) {
+runResult_c run(const std::vector<std::string>& argv, const std::string& inputPath, const std::string& outputPath) {
     inchiMain_n::scratchDir_c dir;
-    std::string outPath = dir.path() + "/out", errPath = dir.path() + "/err";
+    std::string outPath = outputPath.empty() ? dir.path() + "/out" : outputPath, errPath = dir.path() + "/err";
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, inputPath.c_str(), O_RDONLY, 0);
@@ -57,15 +57,15 @@ runResult_c run(const std::vector<std::string>& argv, const std::string& inputPa
     int status = 0;
     waitpid(pid, &status, 0);
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    result.out = readFile(outPath);
+    result.out = outputPath.empty() ? readFile(outPath) : std::string();
     result.err = readFile(errPath);
     return result;
 }
 
-runResult_c runTool(const std::vector<std::string>& args, const std::string& inputPath) {
+runResult_c runTool(const std::vector<std::string>& args, const std::string& inputPath, const std::string& outputPath) {
     std::vector<std::string> argv{std::string(TAVR_BIN_DIR) + "/tavr-inchi"};
     argv.insert(argv.end(), args.begin(), args.end());
-    return run(argv, inputPath);
+    return run(argv, inputPath, outputPath);
 }
 
 std::vector<std::string> sampleFiles() {

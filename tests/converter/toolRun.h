@@ -12,10 +12,13 @@ struct runResult_c {
     std::string out, err;
 };
 
-// Runs a program with arguments (no shell), standard input from inputPath.
-runResult_c run(const std::vector<std::string>& argv, const std::string& inputPath = "/dev/null");
+// Runs a program with arguments (no shell), standard input from inputPath;
+// standard output to outputPath when one is given (out then stays empty).
+runResult_c run(const std::vector<std::string>& argv, const std::string& inputPath = "/dev/null",
+                const std::string& outputPath = "");
 // Runs build/bin/tavr-inchi.
-runResult_c runTool(const std::vector<std::string>& args, const std::string& inputPath = "/dev/null");
+runResult_c runTool(const std::vector<std::string>& args, const std::string& inputPath = "/dev/null",
+                    const std::string& outputPath = "");
 
 std::string readFile(const std::string& path);
 bool fileExists(const std::string& path);

@@ -17,7 +17,8 @@ TEST(ToolUsageTest, HelpTellsEveryOptionAndTheExitCodes) {
     runResult_c help = runTool({"--help"});
     EXPECT_EQ(help.exitCode, 0);
     for (const char* word : {"write", "read", "--options", "--key", "--tabbed", "--module", "AUXNONE", "standard input",
-                             "V3000", "Exit status: 0", "1 when", "2 on", "1023", "20"})
+                             "V3000", "Exit status: 0", "1 when", "2 on", "1023", "20", "--id-field", "--failed",
+                             "--timeout", "gzip", "--jobs 1", "crash"})
         EXPECT_NE(help.out.find(word), std::string::npos) << word;
     EXPECT_EQ(runTool({"write", "--help"}).out, help.out);
 }
@@ -185,7 +186,8 @@ TEST(ToolUsageTest, StructuresBeyondV2000) {
               std::string::npos)
         << written.err;
 
-    runResult_c read = runTool({"read", dir.file("large.txt", written.out)});
+    // The failed record's place would come back as a record without atoms.
+    runResult_c read = runTool({"read", dir.file("large.txt", out[0] + "\n" + out[1] + "\n")});
     EXPECT_EQ(read.exitCode, 0) << read.err;
     EXPECT_NE(read.out.find("M  V30 COUNTS 1010 1009 0 0 0"), std::string::npos);
     out = lines(runTool({"write", dir.file("back.sdf", read.out)}).out);
@@ -199,12 +201,13 @@ TEST(ToolUsageTest, ReadTakesInchiMainOutput) {
     scratchDir_c dir;
     const std::string sample = sampleFiles()[2];
     std::string out = dir.path() + "/out.txt";
-    run({"inchi_main", sample, out, dir.path() + "/log.txt", dir.path() + "/prb.txt", "-Key"});
+    ASSERT_TRUE(writeInchiMainOutput(sample, out, {"Key"}));
     runResult_c read = runTool({"read", out});
     EXPECT_EQ(read.exitCode, 0) << read.err;
     std::vector<std::string> sd = lines(read.out);
     EXPECT_EQ(sd[0], "Structure: 1");
-    std::vector<std::string> again = lines(runTool({"write", "--options", "AUXNONE", dir.file("back.sdf", read.out)}).out);
+    std::vector<std::string> again =
+        lines(runTool({"write", "--options", "AUXNONE", dir.file("back.sdf", read.out)}).out);
     std::vector<referenceRecord_c> reference = runInchiMain(sample, {});
     ASSERT_EQ(again.size(), reference.size());
     for (size_t i = 0; i < again.size(); ++i)

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <fstream>
+#include <regex>
 #include <stdexcept>
 
 extern char** environ;
@@ -24,9 +25,36 @@ int removeEntry(const char* path, const struct stat*, int, struct FTW*) {
     return 0;
 }
 
-// Runs a program found on PATH with every standard stream on /dev/null, so
-// that nothing it prints mixes with the test's output; true when it exited
-// with 0.
+// The environment of this process, with the InChI library's folder first in
+// the loader's path: the reference executable of a library unpacked beside
+// the system's own finds that library, not the system's.
+class libraryEnvironment_c {
+public:
+    libraryEnvironment_c() {
+        const std::string name = "LD_LIBRARY_PATH=";
+        std::string path = name + TAVR_INCHI_LIBRARY_DIR;
+        for (char** entry = environ; *entry; ++entry) {
+            if (std::string(*entry).rfind(name, 0) == 0)
+                path += ":" + std::string(*entry + name.size());
+            else
+                entries_.push_back(*entry);
+        }
+        entries_.push_back(path);
+        for (std::string& entry : entries_) pointers_.push_back(const_cast<char*>(entry.c_str()));
+        pointers_.push_back(nullptr);
+    }
+    libraryEnvironment_c(const libraryEnvironment_c&) = delete;
+    libraryEnvironment_c& operator=(const libraryEnvironment_c&) = delete;
+    char** get() { return pointers_.data(); }
+
+private:
+    std::vector<std::string> entries_;
+    std::vector<char*> pointers_;
+};
+
+// Runs a program (a path, or a name found on PATH) with every standard stream
+// on /dev/null, so that nothing it prints mixes with the test's output; true
+// when it exited with 0.
 bool runQuietly(const std::vector<std::string>& argv) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -37,7 +65,8 @@ bool runQuietly(const std::vector<std::string>& argv) {
     for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
     args.push_back(nullptr);
     pid_t pid = 0;
-    const int spawned = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ);
+    libraryEnvironment_c environment;
+    const int spawned = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environment.get());
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0) return false;
     int status = 0;
@@ -90,15 +119,47 @@ std::string scratchDir_c::file(const std::string& name, const std::string& text)
     return path;
 }
 
-bool inchiMainAvailable() { return runQuietly({"sh", "-c", "command -v inchi_main"}); }
+bool inchiMainAvailable() { return access(TAVR_INCHI_MAIN, X_OK) == 0; }
+
+bool standaloneInchiAvailable() { return access(TAVR_INCHI_STANDALONE, X_OK) == 0; }
+
+namespace {
+
+// Both reference executables take the same arguments and write the same
+// output file.
+bool writeReferenceOutput(const char* program, const std::string& sdFile, const std::string& outPath,
+                          const std::vector<std::string>& options) {
+    const scratchDir_c dir;
+    std::vector<std::string> argv{program, sdFile, outPath, dir.path() + "/log.txt", dir.path() + "/prb.txt"};
+    for (const std::string& option : options) argv.push_back("-" + option);
+    return runQuietly(argv);
+}
+
+std::vector<referenceRecord_c> runReference(const char* program, const std::string& sdFile,
+                                            const std::vector<std::string>& options) {
+    const scratchDir_c dir;
+    if (!writeReferenceOutput(program, sdFile, dir.path() + "/out.txt", options)) return {};
+    return records(dir.path() + "/out.txt");
+}
+
+}  // namespace
+
+bool writeInchiMainOutput(const std::string& sdFile, const std::string& outPath,
+                          const std::vector<std::string>& options) {
+    return writeReferenceOutput(TAVR_INCHI_MAIN, sdFile, outPath, options);
+}
 
 std::vector<referenceRecord_c> runInchiMain(const std::string& sdFile, const std::vector<std::string>& options) {
-    const scratchDir_c dir;
-    std::vector<std::string> argv{"inchi_main", sdFile, dir.path() + "/out.txt", dir.path() + "/log.txt",
-                                  dir.path() + "/prb.txt"};
-    for (const std::string& option : options) argv.push_back("-" + option);
-    if (!runQuietly(argv)) return {};
-    return records(dir.path() + "/out.txt");
+    return runReference(TAVR_INCHI_MAIN, sdFile, options);
+}
+
+std::vector<referenceRecord_c> runStandaloneInchi(const std::string& sdFile, const std::vector<std::string>& options) {
+    return runReference(TAVR_INCHI_STANDALONE, sdFile, options);
+}
+
+std::string withoutChiralMark(const std::string& auxInfo) {
+    static const std::regex mark("/rA:([0-9]+)[nc]");
+    return std::regex_replace(auxInfo, mark, "/rA:$1");
 }
 
 std::vector<referenceRecord_c> runInchiMainOnText(const std::string& sdText, const std::vector<std::string>& options) {

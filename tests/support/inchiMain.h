@@ -1,6 +1,7 @@
 #pragma once
-// The reference executable inchi_main, run live from tests: the expected
-// InChI, AuxInfo and InChIKey of every structure of an SD file.
+// The reference executable inchi_main of the InChI library the build links
+// (the same generation), run live from tests: the expected InChI, AuxInfo and
+// InChIKey of every structure of an SD file.
 
 #include <string>
 #include <vector>
@@ -26,6 +27,11 @@ private:
 
 bool inchiMainAvailable();
 
+// Runs inchi_main on an SD file with the options given (each word without its
+// '-'), its output file at outPath; true when it exited with 0.
+bool writeInchiMainOutput(const std::string& sdFile, const std::string& outPath,
+                          const std::vector<std::string>& options = {});
+
 // What inchi_main printed for one structure; the texts are empty for a
 // structure it failed on (it prints nothing for those), the key also when
 // the run did not ask for keys.
@@ -38,7 +44,17 @@ struct referenceRecord_c {
 // did not exit with 0, so that a crash part way through cannot pass for a
 // shorter file.
 std::vector<referenceRecord_c> runInchiMain(const std::string& sdFile, const std::vector<std::string>& options = {});
-// The same for an SD file of this content.
+// The same from inchi-1, the generation's stand-alone program (1.07 on):
+// unlike inchi_main it reads V3000 molfiles.
+bool standaloneInchiAvailable();
+std::vector<referenceRecord_c> runStandaloneInchi(const std::string& sdFile,
+                                                  const std::vector<std::string>& options = {});
+// The AuxInfo without the chiral flag mark right after the atom count of its
+// /rA layer ("n" for a flag off, "c" for on): the reference executables
+// always hand the library the molfile's flag, the driver only with SUCF.
+std::string withoutChiralMark(const std::string& auxInfo);
+
+// inchi_main on an SD file of this content.
 std::vector<referenceRecord_c> runInchiMainOnText(const std::string& sdText,
                                                   const std::vector<std::string>& options = {});
 

@@ -1,0 +1,91 @@
+#include "converter/optionWords.h"
+
+#include <inchi_api.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <sstream>
+
+namespace converter_n {
+
+namespace {
+
+// Words the driver itself reads, or adds to what it hands the library:
+// they are the driver's, whatever the library makes of them.
+const char* const driverWords[] = {"SUCF", "ChiralFlagOn", "ChiralFlagOff", "AddTavrelH", "AUXNONE", "NEWPS"};
+
+std::string upper(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::toupper(c)); });
+    return text;
+}
+
+bool isDriverWord(const std::string& word) {
+    return std::any_of(std::begin(driverWords), std::end(driverWords),
+                       [&](const char* known) { return upper(word) == upper(known); });
+}
+
+bool tellsOfUnknownOption(const char* text) {
+    if (!text)
+        return false;
+    const std::string said = upper(text);
+    return said.find("UNRECOGNIZED OPTION") != std::string::npos ||
+           said.find("UNRECOGNISED OPTION") != std::string::npos || said.find("UNKNOWN OPTION") != std::string::npos;
+}
+
+// Asks the library to convert methane with the word alone and reads what it
+// says of its options. The output structures are freed by the library.
+bool libraryRecognises(const std::string& word) {
+    inchi_Atom atom;
+    std::memset(&atom, 0, sizeof atom);
+    std::strcpy(atom.elname, "C");
+    atom.num_iso_H[0] = -1;
+    std::string options = "-" + word;
+    inchi_Input input;
+    std::memset(&input, 0, sizeof input);
+    input.atom = &atom;
+    input.num_atoms = 1;
+    input.szOptions = &options[0];
+    inchi_Output output;
+    std::memset(&output, 0, sizeof output);
+    GetINCHI(&input, &output);
+    const bool unknown = tellsOfUnknownOption(output.szLog) || tellsOfUnknownOption(output.szMessage);
+    FreeINCHI(&output);
+    return !unknown;
+}
+
+}  // namespace
+
+std::string driverOptions(const std::vector<std::string>& texts) {
+    std::string joined;
+    for (const std::string& text : texts) {
+        std::istringstream words(text);
+        std::string word;
+        while (words >> word) {
+            word.erase(0, word.find_first_not_of("-/"));
+            if (word.empty())
+                continue;
+            if (!joined.empty())
+                joined += ' ';
+            joined += word;
+        }
+    }
+    return joined;
+}
+
+std::vector<std::string> unrecognisedWords(const std::string& options) {
+    std::vector<std::string> unknown;
+    std::istringstream words(options);
+    std::string word;
+    while (words >> word) {
+        const bool told = std::any_of(unknown.begin(), unknown.end(),
+                                      [&](const std::string& other) { return upper(other) == upper(word); });
+        if (told || isDriverWord(word))
+            continue;
+        if (!libraryRecognises(word))
+            unknown.push_back(word);
+    }
+    return unknown;
+}
+
+}  // namespace converter_n

@@ -1,0 +1,42 @@
+#pragma once
+// A command as the record loop sees it. Both commands take their records the
+// same way: the parent process splits an input into records, each carried as
+// one encoded request; converting a request is a pure step (request in,
+// outcome out) that may run in this process or in a worker; the parent puts
+// the outcomes on the output in input order. One loop (recordLoop.h) and one
+// failure policy serve both commands.
+
+#include <cstddef>
+#include <functional>
+#include <istream>
+#include <string>
+
+#include "converter/recordOutcome.h"
+
+namespace converter_n {
+
+// A record as the loop carries it.
+struct recordJob_c {
+    size_t number = 0;    // 1-based position in its input
+    std::string label;    // what messages call it: its ID, or its title when it has none
+    std::string request;  // the record as convert() takes it
+};
+
+class recordCommand_c {
+public:
+    virtual ~recordCommand_c() = default;
+    // Reads one input, handing each record to take in input order; record
+    // and line numbers count on from those before the input's part.
+    virtual void split(std::istream& in, size_t recordsBefore, size_t linesBefore,
+                       const std::function<void(recordJob_c&)>& take) const = 0;
+    // The outcome of one record. May throw: the loop's failure policy
+    // (convertRecord in recordLoop.h) turns any exception into a failed record.
+    virtual recordOutcome_c convert(const std::string& request) const = 0;
+    // The output that keeps the place of a record that gave no outcome.
+    virtual std::string placeholder(const std::string& request) const = 0;
+    // The record as it stood in the input, for the file of failed records:
+    // converting that file again takes it as it was taken here.
+    virtual std::string source(const std::string& request) const = 0;
+};
+
+}  // namespace converter_n

@@ -1,0 +1,60 @@
+#pragma once
+// Where the outcomes of records go, in input order: the output, a message on
+// standard error for each failure, the file of failed records, the progress line.
+
+#include <cstddef>
+#include <cstdint>
+#include <fstream>
+#include <iosfwd>
+#include <stdexcept>
+#include <string>
+
+#include "converter/progress.h"
+#include "converter/recordCommand.h"
+
+namespace converter_n {
+
+// The output, or the file of failed records, cannot be written.
+class outputError_c : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class recordSink_c {
+public:
+    // failedPath: the file of failed records, created now; empty for none.
+    recordSink_c(const recordCommand_c& command, std::ostream& out, progress_c& progress,
+                 const std::string& failedPath);
+
+    // The input whose records come next, and the bytes read before it.
+    void startInput(const std::string& name, uint64_t bytesBefore);
+    // The bytes read of the current input so far.
+    void setBytesRead(uint64_t bytes) { bytesRead_ = bytes; }
+
+    void put(size_t number, const std::string& label, const std::string& request, const recordOutcome_c& outcome);
+    // Flushes what is buffered. Throws outputError_c.
+    void finish();
+
+    size_t inputRecords() const { return inputRecords_; }
+    size_t failed() const { return failed_; }
+    // Where the output stands, for a message about a run that stops early.
+    std::string whereOutputStops() const;
+
+private:
+    void checkOutput();
+    void checkFailedFile();
+
+    const recordCommand_c& command_;
+    std::ostream& out_;
+    progress_c& progress_;
+    std::string failedPath_;
+    std::ofstream failedFile_;
+    std::string inputName_;
+    uint64_t bytesBefore_ = 0;
+    uint64_t bytesRead_ = 0;
+    size_t inputRecords_ = 0;
+    size_t lastNumber_ = 0;
+    size_t failed_ = 0;
+};
+
+}  // namespace converter_n

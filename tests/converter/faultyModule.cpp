@@ -1,0 +1,55 @@
+// A module that brings its process down on chosen molecules: one with a
+// uranium atom ends it with SIGSEGV, one with a plutonium atom never returns,
+// one with a neptunium atom exits, one with an americium atom throws, and
+// one with a xenon atom closes every descriptor past the standard ones, so
+// that a worker cannot answer its batch: it ends outside any record's work.
+// Every other molecule gets a fixed InChI.
+// It stands for a driver or library fault on one hard structure.
+
+#include <signal.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <stdexcept>
+
+#include "driver/entries.h"
+#include "host/molecule_c.h"
+#include "host/streams.h"
+
+namespace {
+
+// The reference host numbers a file's atoms from a small index up.
+constexpr uint32_t indicesLookedAt = 256;
+
+bool hasAtom(molecule_c* molecule, const char* symbol) {
+    for (uint32_t index = 0; index < indicesLookedAt; ++index) {
+        atom_c* atom = molecule->atomAt(index);
+        if (atom && std::strcmp(atom->symbol(), symbol) == 0)
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+TAVR_EXPORT int TavrPreWrite(attributes_c*, molecule_c*, void*) { return 1; }
+TAVR_EXPORT int TavrRead(molecule_c*, inStream_c*, attributes_c*, const char*, void*) { return 0; }
+TAVR_EXPORT int TavrWrite(molecule_c* molecule, outStream_c* out, const char*, void*) {
+    if (hasAtom(molecule, "U")) {
+        // The default action, whatever handler a sanitizer has put in its place.
+        signal(SIGSEGV, SIG_DFL);
+        raise(SIGSEGV);
+    }
+    if (hasAtom(molecule, "Pu"))
+        for (;;)
+            pause();
+    if (hasAtom(molecule, "Np"))
+        _exit(7);
+    if (hasAtom(molecule, "Am"))
+        throw std::runtime_error("americium");
+    if (hasAtom(molecule, "Xe"))
+        for (int fd = 3; fd < 1024; ++fd)
+            close(fd);
+    out->write("InChI=1S/fake\nAuxInfo=1/fake");
+    return 1;
+}
