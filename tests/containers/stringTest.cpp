@@ -83,24 +83,25 @@ TEST(stringEdit, trimRemovesCLocaleWhiteSpaceAtBothEndsOnly) {
     });
 }
 
+// The edit leaves the text where it was, changed to expected.
+void expectEditedInPlace(const char* text, const std::function<void(string_c&)>& edit, const char* expected) {
+    string_c s(text);
+    const char* before = s.text;
+    edit(s);
+    EXPECT_EQ(s.text, before);
+    expectText(s, expected);
+}
+
 TEST(stringEdit, trimKeepsStorageAndTrimRightWorksInPlace) {
     string_c blanks(" \t\r\n ");
     blanks.trim();
     expectText(blanks, "");
 
-    string_c right("ab  ");
-    const char* before = right.text;
-    right.trimRight();
-    EXPECT_EQ(right.text, before);
-    expectText(right, "ab");
+    expectEditedInPlace("ab  ", [](string_c& s) { s.trimRight(); }, "ab");
 }
 
 TEST(stringEdit, toUpperChangesOnlyAsciiLettersInPlace) {
-    string_c s("az{`@AZ09 \xE0\xFF\x80");
-    const char* before = s.text;
-    s.toUpper();
-    EXPECT_EQ(s.text, before);
-    expectText(s, "AZ{`@AZ09 \xE0\xFF\x80");
+    expectEditedInPlace("az{`@AZ09 \xE0\xFF\x80", [](string_c& s) { s.toUpper(); }, "AZ{`@AZ09 \xE0\xFF\x80");
 }
 
 TEST(stringEdit, prefixWordsPutsTheCharacterBeforeEveryWord) {
