@@ -13,23 +13,9 @@ void strictMolecule_c::hostCall(const char* operation)
     if (hook_) hook_(operation);
 }
 
-atom_c* strictMolecule_c::atomAt(uint32_t index)
-{
-    hostCall("atomAt");
-    return atom(index);
-}
-
-bond_c* strictMolecule_c::bondAt(uint32_t index)
-{
-    hostCall("bondAt");
-    return bond(index);
-}
-
-group_c* strictMolecule_c::groupAt(uint32_t index)
-{
-    hostCall("groupAt");
-    return group(index);
-}
+atom_c* strictMolecule_c::atomAt(uint32_t index) { return answer<atom_c*>("atomAt", atom(index)); }
+bond_c* strictMolecule_c::bondAt(uint32_t index) { return answer<bond_c*>("bondAt", bond(index)); }
+group_c* strictMolecule_c::groupAt(uint32_t index) { return answer<group_c*>("groupAt", group(index)); }
 
 uint32_t strictMolecule_c::addAtom(uint32_t owner, int32_t reserved)
 {
@@ -47,11 +33,7 @@ uint32_t strictMolecule_c::addBond(uint32_t atomIndex, uint32_t neighbourIndex, 
     return newBond(atomIndex, neighbourIndex);
 }
 
-uint32_t strictMolecule_c::ownerHandle(int32_t)
-{
-    hostCall("ownerHandle");
-    return ownerValue;
-}
+uint32_t strictMolecule_c::ownerHandle(int32_t) { return answer("ownerHandle", ownerValue); }
 
 bitSet_c& strictMolecule_c::objectsOfKind(bitSet_c& set, int32_t kind)
 {
@@ -59,16 +41,14 @@ bitSet_c& strictMolecule_c::objectsOfKind(bitSet_c& set, int32_t kind)
     std::vector<uint32_t> members;
     for (uint32_t i = 0; i < slots_.size(); ++i)
         if (slots_[i].kind == kind && kind != 0) members.push_back(i);
-    fill(set, members, "objectsOfKind");
+    filler_.fill(set, members, "objectsOfKind");
     return set;
 }
 
 bitSet_c& strictMolecule_c::bondsOfAtom(bitSet_c& set, uint32_t atomIndex)
 {
-    hostCall("bondsOfAtom");
     const strictAtom_c* found = atom(atomIndex);
-    fill(set, found ? found->values().bonds : std::vector<uint32_t>(), "bondsOfAtom");
-    return set;
+    return answerSet("bondsOfAtom", set, found ? found->values().bonds : noMembers);
 }
 
 uint32_t strictMolecule_c::newAtom(int32_t objectKind)
@@ -140,58 +120,15 @@ strictGroup_c* strictMolecule_c::group(uint32_t index)
     return index < slots_.size() ? slots_[index].group.get() : nullptr;
 }
 
-uint32_t strictBond_c::atomIndexAt(int32_t end)
-{
-    molecule_.hostCall("atomIndexAt");
-    return ends_[end == 0 ? 0 : 1];
-}
+uint32_t strictBond_c::atomIndexAt(int32_t end) { return molecule_.answer("atomIndexAt", ends_[end == 0 ? 0 : 1]); }
+void strictBond_c::setStereoFlag(int32_t flag) { molecule_.store("setStereoFlag", values_.stereoFlag, flag); }
+void strictBond_c::setDoubleStereo(int32_t code) { molecule_.store("setDoubleStereo", values_.doubleStereo, code); }
+void strictBond_c::setOrder(int32_t order) { molecule_.store("setOrder", values_.order, order); }
+void strictBond_c::setWedge(int32_t code) { molecule_.store("setWedge", values_.wedge, code); }
+int32_t strictBond_c::doubleStereo() { return molecule_.answer("doubleStereo", values_.doubleStereo); }
+int32_t strictBond_c::order() { return molecule_.answer("order", values_.order); }
+int32_t strictBond_c::wedge() { return molecule_.answer("wedge", values_.wedge); }
 
-void strictBond_c::setStereoFlag(int32_t flag)
-{
-    molecule_.hostCall("setStereoFlag");
-    values_.stereoFlag = flag;
-}
-
-void strictBond_c::setDoubleStereo(int32_t code)
-{
-    molecule_.hostCall("setDoubleStereo");
-    values_.doubleStereo = code;
-}
-
-void strictBond_c::setOrder(int32_t order)
-{
-    molecule_.hostCall("setOrder");
-    values_.order = order;
-}
-
-void strictBond_c::setWedge(int32_t code)
-{
-    molecule_.hostCall("setWedge");
-    values_.wedge = code;
-}
-
-int32_t strictBond_c::doubleStereo()
-{
-    molecule_.hostCall("doubleStereo");
-    return values_.doubleStereo;
-}
-
-int32_t strictBond_c::order()
-{
-    molecule_.hostCall("order");
-    return values_.order;
-}
-
-int32_t strictBond_c::wedge()
-{
-    molecule_.hostCall("wedge");
-    return values_.wedge;
-}
-
-int32_t strictGroup_c::typeCode()
-{
-    molecule_.hostCall("typeCode");
-    return typeCode_;
-}
+int32_t strictGroup_c::typeCode() { return molecule_.answer("typeCode", typeCode_); }
 
 }  // namespace strictHost_n

@@ -154,12 +154,30 @@ public:
 
     // Every host operation starts here.
     void hostCall(const char* operation);
-    void fill(bitSet_c& set, const std::vector<uint32_t>& members, const char* operation)
+    // The three shapes of the objects' host operations: a value read, a value
+    // written, a set filled. Each makes the host call first.
+    template <class value_t>
+    value_t answer(const char* operation, value_t value)
     {
+        hostCall(operation);
+        return value;
+    }
+    template <class field_t, class value_t>
+    void store(const char* operation, field_t& field, value_t value)
+    {
+        hostCall(operation);
+        field = value;
+    }
+    bitSet_c& answerSet(const char* operation, bitSet_c& set, const std::vector<uint32_t>& members)
+    {
+        hostCall(operation);
         filler_.fill(set, members, operation);
+        return set;
     }
 
     static constexpr uint32_t ownerValue = 0x51C7u;
+    // What a set of a kind the operation does not list answers.
+    static inline const std::vector<uint32_t> noMembers{};
 
 private:
     struct slot_c {
