@@ -14,25 +14,20 @@ public:
     explicit sdCuts_c(std::string_view bytes) : recordCuts_c(bytes) {}
 
 private:
+    // A line ends at LF, CR LF or a lone CR.
     line_c lineAt(size_t start) const override {
-        const char* begin = bytes_.data() + start;
+        const line_c toLf = lineToLf(start);
+        const size_t cr = toLf.text.find('\r');
+        if (cr == std::string_view::npos)
+            return toLf;
         const size_t left = bytes_.size() - start;
-        const char* lf = static_cast<const char*>(std::memchr(begin, '\n', left));
-        const char* end = lf ? lf : begin + left;
-        if (const char* cr = static_cast<const char*>(std::memchr(begin, '\r', size_t(end - begin))))
-            end = cr;
-        const size_t length = size_t(end - begin);
-        if (length == left)
-            return {{begin, length}, bytes_.size(), false};
-        const size_t ending = (*end == '\r' && length + 1 < left && end[1] == '\n') ? 2 : 1;
-        return {{begin, length}, start + length + ending, true};
+        const size_t ending = (cr + 1 < left && toLf.text.data()[cr + 1] == '\n') ? 2 : 1;
+        return {toLf.text.substr(0, cr), start + cr + ending, true};
     }
     bool cutAt(const line_c&) const override { return position_.offset == 0 || afterRecordEnd_; }
     void pass(const line_c& line) override {
         afterRecordEnd_ = molfile_n::isRecordEnd(line.text);
         position_.records += afterRecordEnd_ ? 1 : 0;
-        position_.lines += line.ended ? 1 : 0;
-        position_.offset = line.next;
     }
 
     bool afterRecordEnd_ = false;
@@ -45,13 +40,10 @@ public:
 private:
     // Lines end at LF; a CR before it is not part of the line.
     line_c lineAt(size_t start) const override {
-        const char* begin = bytes_.data() + start;
-        const size_t left = bytes_.size() - start;
-        const char* lf = static_cast<const char*>(std::memchr(begin, '\n', left));
-        std::string_view text(begin, lf ? size_t(lf - begin) : left);
-        if (!text.empty() && text.back() == '\r')
-            text.remove_suffix(1);
-        return {text, lf ? size_t(lf - bytes_.data()) + 1 : bytes_.size(), lf != nullptr};
+        line_c line = lineToLf(start);
+        if (!line.text.empty() && line.text.back() == '\r')
+            line.text.remove_suffix(1);
+        return line;
     }
     static bool startsRecordText(inchiLine_e kind) { return kind == inchiLine_e::record || kind == inchiLine_e::other; }
     bool cutAt(const line_c& line) const override {
@@ -66,8 +58,6 @@ private:
         } else if (event == event_e::title) {
             afterRecord_ = false;
         }
-        position_.lines += line.ended ? 1 : 0;
-        position_.offset = line.next;
     }
 
     inchiLines_c lines_;
@@ -88,8 +78,19 @@ cutPoint_c recordCuts_c::firstAtOrAfter(uint64_t offset) {
         if (position_.offset >= offset && cutAt(line))
             return position_;
         pass(line);
+        position_.lines += line.ended ? 1 : 0;
+        position_.offset = line.next;
     }
     return position_;
+}
+
+recordCuts_c::line_c recordCuts_c::lineToLf(size_t start) const {
+    const char* begin = bytes_.data() + start;
+    const size_t left = bytes_.size() - start;
+    const char* lf = static_cast<const char*>(std::memchr(begin, '\n', left));
+    if (!lf)
+        return {{begin, left}, bytes_.size(), false};
+    return {{begin, size_t(lf - begin)}, size_t(lf - bytes_.data()) + 1, true};
 }
 
 }  // namespace converter_n

@@ -44,9 +44,11 @@ protected:
     };
     // Whether a record may start at the line, which starts at position_.
     virtual bool cutAt(const line_c& line) const = 0;
-    // Takes the line into account and moves past it.
+    // Takes the line into account; firstAtOrAfter then moves past it.
     virtual void pass(const line_c& line) = 0;
     virtual line_c lineAt(size_t start) const = 0;
+    // The line that starts there and ends at the next LF (or the end).
+    line_c lineToLf(size_t start) const;
 
     std::string_view bytes_;
     cutPoint_c position_;
