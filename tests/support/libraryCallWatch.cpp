@@ -23,6 +23,18 @@ thread_local bool insideParse = false;
 
 std::atomic<int> lastIdentifierCode{0};
 
+// Each counter and the field of libraryCalls_c that reports it.
+struct counter_c {
+    std::atomic<long>& count;
+    long libraryCalls_c::*field;
+};
+const counter_c counters[] = {
+    {parses, &libraryCalls_c::parses},           {identifiers, &libraryCalls_c::identifiers},
+    {inputFrees, &libraryCalls_c::inputFrees},   {outputFrees, &libraryCalls_c::outputFrees},
+    {mostAtOnce, &libraryCalls_c::mostConversionsAtOnce},
+    {conversionsUnlocked, &libraryCalls_c::conversionsUnlocked}, {freesLocked, &libraryCalls_c::freesLocked},
+};
+
 // The copies of the latest inputs have their own guard: the driver must not be
 // relied on to serialise the calls this watch is meant to watch.
 std::mutex lastInputGuard;
@@ -86,13 +98,7 @@ public:
 
 libraryCalls_c libraryCalls() {
     libraryCalls_c calls;
-    calls.parses = parses.load();
-    calls.identifiers = identifiers.load();
-    calls.inputFrees = inputFrees.load();
-    calls.outputFrees = outputFrees.load();
-    calls.mostConversionsAtOnce = mostAtOnce.load();
-    calls.conversionsUnlocked = conversionsUnlocked.load();
-    calls.freesLocked = freesLocked.load();
+    for (const counter_c& counter : counters) calls.*counter.field = counter.count.load();
     calls.lastIdentifierCode = lastIdentifierCode.load();
     {
         std::lock_guard<std::mutex> hold(scriptedTextsGuard);
@@ -102,13 +108,7 @@ libraryCalls_c libraryCalls() {
 }
 
 void resetLibraryCalls() {
-    parses = 0;
-    identifiers = 0;
-    inputFrees = 0;
-    outputFrees = 0;
-    mostAtOnce = 0;
-    conversionsUnlocked = 0;
-    freesLocked = 0;
+    for (const counter_c& counter : counters) counter.count = 0;
     lastIdentifierCode = 0;
 }
 
