@@ -29,38 +29,16 @@ recordOutcome_c failed(const inchiRecord_c& record, const std::string& reason) {
     return recordOutcome_c{emptyRecord(record.title), reason};
 }
 
-class readCommand_c : public recordCommand_c {
+class readCommand_c : public recordsOf_c<inchiRecord_c, inchiRecordReader_c, encodeInchiRecord, decodeInchiRecord> {
 public:
     explicit readCommand_c(const driverModule_c& driver) : driver_(driver) {}
 
-    void split(std::istream& in, size_t recordsBefore, size_t linesBefore,
-               const std::function<void(recordJob_c&)>& take) const override {
-        inchiRecordReader_c reader(in);
-        reader.startAfter(recordsBefore, linesBefore);
-        inchiRecord_c record;
-        recordJob_c job;
-        while (reader.next(record)) {
-            job.number = record.number;
-            job.label = record.title;
-            job.request = encodeInchiRecord(record);
-            take(job);
-        }
-    }
-
-    recordOutcome_c convert(const std::string& request) const override {
-        return convert(decodeInchiRecord(request));
-    }
-
-    std::string placeholder(const std::string& request) const override {
-        return emptyRecord(decodeInchiRecord(request).title);
-    }
-
-    std::string source(const std::string& request) const override {
-        return inchiRecordText(decodeInchiRecord(request));
-    }
-
 private:
-    recordOutcome_c convert(const inchiRecord_c& record) const {
+    std::string labelOf(const inchiRecord_c& record) const override { return record.title; }
+    std::string placeholderOf(const inchiRecord_c& record) const override { return emptyRecord(record.title); }
+    std::string sourceOf(const inchiRecord_c& record) const override { return inchiRecordText(record); }
+
+    recordOutcome_c outcomeOf(const inchiRecord_c& record) const override {
         if (record.inchi.empty())
             return failed(record, "line " + std::to_string(record.line) +
                                       " holds no InChI: the record failed when it was written");

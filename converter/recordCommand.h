@@ -39,4 +39,36 @@ public:
     virtual std::string source(const std::string& request) const = 0;
 };
 
+// A command over one type of record, read from the input by reader_t
+// (startAfter, then next until false) and carried as its wire form (encode,
+// decode from recordCodec.h). The commands say what a record is called, what
+// it converts to, what keeps its place and how it stood in the input.
+template <class record_t, class reader_t, std::string (*encode)(const record_t&),
+          record_t (*decode)(const std::string&)>
+class recordsOf_c : public recordCommand_c {
+public:
+    void split(std::istream& in, size_t recordsBefore, size_t linesBefore,
+               const std::function<void(recordJob_c&)>& take) const final {
+        reader_t reader(in);
+        reader.startAfter(recordsBefore, linesBefore);
+        record_t record;
+        recordJob_c job;
+        while (reader.next(record)) {
+            job.number = record.number;
+            job.label = labelOf(record);
+            job.request = encode(record);
+            take(job);
+        }
+    }
+    recordOutcome_c convert(const std::string& request) const final { return outcomeOf(decode(request)); }
+    std::string placeholder(const std::string& request) const final { return placeholderOf(decode(request)); }
+    std::string source(const std::string& request) const final { return sourceOf(decode(request)); }
+
+protected:
+    virtual std::string labelOf(const record_t& record) const = 0;
+    virtual recordOutcome_c outcomeOf(const record_t& record) const = 0;
+    virtual std::string placeholderOf(const record_t& record) const = 0;
+    virtual std::string sourceOf(const record_t& record) const = 0;
+};
+
 }  // namespace converter_n

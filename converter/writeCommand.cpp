@@ -46,40 +46,20 @@ driverText_c splitDriverText(const std::string& text) {
     return parts;
 }
 
-class writeCommand_c : public recordCommand_c {
+class writeCommand_c
+    : public recordsOf_c<molfile_n::sdRecord_c, molfile_n::sdSplitter_c, encodeSdRecord, decodeSdRecord> {
 public:
     writeCommand_c(const driverModule_c& driver, writeSettings_c settings)
         : driver_(driver), settings_(std::move(settings)), withAuxInfo_(auxInfoWanted(settings_.options)) {}
 
-    void split(std::istream& in, size_t recordsBefore, size_t linesBefore,
-               const std::function<void(recordJob_c&)>& take) const override {
-        molfile_n::sdSplitter_c splitter(in);
-        splitter.startAfter(recordsBefore, linesBefore);
-        molfile_n::sdRecord_c record;
-        recordJob_c job;
-        while (splitter.next(record)) {
-            job.number = record.number;
-            job.label = settings_.idField.empty() ? std::string() : id(record);
-            if (job.label.empty())
-                job.label = record.title;
-            job.request = encodeSdRecord(record);
-            take(job);
-        }
-    }
-
-    recordOutcome_c convert(const std::string& request) const override {
-        return convert(decodeSdRecord(request));
-    }
-
-    std::string placeholder(const std::string& request) const override {
-        return placeholder(decodeSdRecord(request));
-    }
-
-    std::string source(const std::string& request) const override {
-        return decodeSdRecord(request).text + "$$$$\n";
-    }
-
 private:
+    std::string labelOf(const molfile_n::sdRecord_c& record) const override {
+        const std::string found = settings_.idField.empty() ? std::string() : id(record);
+        return found.empty() ? record.title : found;
+    }
+
+    std::string sourceOf(const molfile_n::sdRecord_c& record) const override { return record.text + "$$$$\n"; }
+
     std::string id(const molfile_n::sdRecord_c& record) const {
         return molfile_n::dataFieldValue(record.text, settings_.idField);
     }
@@ -92,7 +72,7 @@ private:
 
     // A failed record keeps its place: the same number of lines, empty, or in
     // tabbed output its name and an empty field.
-    std::string placeholder(const molfile_n::sdRecord_c& record) const {
+    std::string placeholderOf(const molfile_n::sdRecord_c& record) const override {
         if (settings_.tabbed)
             return name(record) + "\t\n";
         size_t lines = 1 + (withAuxInfo_ ? 1 : 0) + (settings_.key ? 1 : 0);
@@ -100,10 +80,10 @@ private:
     }
 
     recordOutcome_c failed(const molfile_n::sdRecord_c& record, const std::string& reason) const {
-        return recordOutcome_c{placeholder(record), reason};
+        return recordOutcome_c{placeholderOf(record), reason};
     }
 
-    recordOutcome_c convert(const molfile_n::sdRecord_c& record) const {
+    recordOutcome_c outcomeOf(const molfile_n::sdRecord_c& record) const override {
         refhost::refMolecule_c molecule;
         try {
             molfile_n::readMolfile(record, molecule);
