@@ -1,10 +1,9 @@
 #include "bench/corpus.h"
 
 #include <fstream>
-#include <map>
-#include <mutex>
 #include <stdexcept>
 
+#include "bench/madeOnce.h"
 #include "converter/molfile/molfile.h"
 #include "host/molecule_c.h"
 
@@ -43,13 +42,6 @@ std::string corpusPath(const std::string& name) {
     return std::string(TAVR_SAMPLES) + "/" + name + "-sample.sdf";
 }
 
-const corpus_c& corpus(const std::string& name) {
-    static std::mutex guard;
-    static std::map<std::string, corpus_c> loaded;
-    std::lock_guard<std::mutex> hold(guard);
-    auto found = loaded.find(name);
-    if (found == loaded.end()) found = loaded.emplace(name, load(name)).first;
-    return found->second;
-}
+const corpus_c& corpus(const std::string& name) { return madeOnce<corpus_c, load>(name); }
 
 }  // namespace bench_n

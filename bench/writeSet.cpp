@@ -1,11 +1,10 @@
 #include "bench/writeSet.h"
 
-#include <map>
-#include <mutex>
 #include <stdexcept>
 
 #include "bench/corpus.h"
 #include "bench/loadedDriver.h"
+#include "bench/madeOnce.h"
 #include "containers/string_c.h"
 #include "refhost/refStreams.h"
 #include "write/writeEntry.h"
@@ -51,13 +50,6 @@ writeSet_c make(const std::string& corpusName) {
 
 }  // namespace
 
-const writeSet_c& writeSet(const std::string& corpusName) {
-    static std::mutex guard;
-    static std::map<std::string, writeSet_c> made;
-    std::lock_guard<std::mutex> hold(guard);
-    auto found = made.find(corpusName);
-    if (found == made.end()) found = made.emplace(corpusName, make(corpusName)).first;
-    return found->second;
-}
+const writeSet_c& writeSet(const std::string& corpusName) { return madeOnce<writeSet_c, make>(corpusName); }
 
 }  // namespace bench_n
