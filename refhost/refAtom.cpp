@@ -42,42 +42,10 @@ void refAtom_c::addPhantomNeighbour(uint32_t index)
     hasPhantoms_ = true;
 }
 
-int32_t refAtom_c::kind()
-{
-    return operation("kind", 0, 0, 0, [this] { return kind_; });
-}
-
-uint32_t refAtom_c::index()
-{
-    return operation("index", 0, 0, 0, [this] { return index_; });
-}
-
-bitSet_c& refAtom_c::relatedSet(bitSet_c& set, int32_t kind)
-{
-    return operation("relatedSet", kind, 0, 0, [this, &set, kind]() -> bitSet_c& {
-        if (kind == kindBond)
-            fillBonds(set);
-        else
-            fillSet(set, nullptr, 0);
-        return set;
-    });
-}
-
-int32_t refAtom_c::atomicNumber()
-{
-    // Looked up when asked, which the driver does only for isotopes given as
-    // a shift, rather than with every symbol set.
-    return operation("atomicNumber", 0, 0, 0, [this] { return atomicNumberOf(symbolCStr()); });
-}
-
+// Writes.
 void refAtom_c::setCharge(int32_t charge)
 {
     operation("setCharge", charge, 0, 0, [this, charge] { charge_ = charge; });
-}
-
-int32_t refAtom_c::charge()
-{
-    return operation("charge", 0, 0, 0, [this] { return charge_; });
 }
 
 void refAtom_c::setIsotopeMass(int32_t mass)
@@ -85,19 +53,18 @@ void refAtom_c::setIsotopeMass(int32_t mass)
     operation("setIsotopeMass", mass, 0, 0, [this, mass] { isotope_ = mass; });
 }
 
-int32_t refAtom_c::isotopeMass()
-{
-    return operation("isotopeMass", 0, 0, 0, [this] { return isotope_; });
-}
-
 void refAtom_c::setMultiplicity(int32_t multiplicity)
 {
     operation("setMultiplicity", multiplicity, 0, 0, [this, multiplicity] { multiplicity_ = multiplicity; });
 }
 
-int32_t refAtom_c::multiplicity()
+void refAtom_c::setX(float v) { operation("setX", 0, 0, v, [this, v] { x_ = v; }); }
+void refAtom_c::setY(float v) { operation("setY", 0, 0, v, [this, v] { y_ = v; }); }
+void refAtom_c::setZ(float v) { operation("setZ", 0, 0, v, [this, v] { z_ = v; }); }
+
+void refAtom_c::setSymbol(const char* symbol)
 {
-    return operation("multiplicity", 0, 0, 0, [this] { return multiplicity_; });
+    operation("setSymbol", 0, 0, 0, [this, symbol] { assignSymbol(symbol); });
 }
 
 void refAtom_c::setCount(int32_t code, int32_t n)
@@ -109,64 +76,42 @@ void refAtom_c::setCount(int32_t code, int32_t n)
     });
 }
 
+// Reads.
+int32_t refAtom_c::kind() { return operation("kind", 0, 0, 0, [this] { return kind_; }); }
+uint32_t refAtom_c::index() { return operation("index", 0, 0, 0, [this] { return index_; }); }
+int32_t refAtom_c::charge() { return operation("charge", 0, 0, 0, [this] { return charge_; }); }
+int32_t refAtom_c::isotopeMass() { return operation("isotopeMass", 0, 0, 0, [this] { return isotope_; }); }
+int32_t refAtom_c::multiplicity() { return operation("multiplicity", 0, 0, 0, [this] { return multiplicity_; }); }
+const char* refAtom_c::symbol() { return operation("symbol", 0, 0, 0, [this] { return symbolCStr(); }); }
+int32_t refAtom_c::valence() { return operation("valence", 0, 0, 0, [this] { return valence_; }); }
+double refAtom_c::x2D() { return operation("x2D", 0, 0, 0, [this] { return x_; }); }
+double refAtom_c::y2D() { return operation("y2D", 0, 0, 0, [this] { return y_; }); }
+double refAtom_c::x3D() { return operation("x3D", 0, 0, 0, [this] { return x_; }); }
+double refAtom_c::y3D() { return operation("y3D", 0, 0, 0, [this] { return y_; }); }
+double refAtom_c::z3D() { return operation("z3D", 0, 0, 0, [this] { return z_; }); }
+
 int32_t refAtom_c::count(int32_t code)
 {
     return operation("count", code, 0, 0, [this, code] { return countValue(code); });
 }
 
-void refAtom_c::setSymbol(const char* symbol)
+int32_t refAtom_c::atomicNumber()
 {
-    operation("setSymbol", 0, 0, 0, [this, symbol] { assignSymbol(symbol); });
+    // Looked up when asked, which the driver does only for isotopes given as
+    // a shift, rather than with every symbol set.
+    return operation("atomicNumber", 0, 0, 0, [this] { return atomicNumberOf(symbolCStr()); });
 }
 
-const char* refAtom_c::symbol()
+// Sets: a kind other than the one the operation lists is an empty set.
+bitSet_c& refAtom_c::relatedSet(bitSet_c& set, int32_t kind)
 {
-    return operation("symbol", 0, 0, 0, [this] { return symbolCStr(); });
-}
-
-int32_t refAtom_c::valence()
-{
-    return operation("valence", 0, 0, 0, [this] { return valence_; });
-}
-
-void refAtom_c::setX(float v)
-{
-    operation("setX", 0, 0, v, [this, v] { x_ = v; });
-}
-
-double refAtom_c::x2D()
-{
-    return operation("x2D", 0, 0, 0, [this] { return x_; });
-}
-
-void refAtom_c::setY(float v)
-{
-    operation("setY", 0, 0, v, [this, v] { y_ = v; });
-}
-
-double refAtom_c::y2D()
-{
-    return operation("y2D", 0, 0, 0, [this] { return y_; });
-}
-
-void refAtom_c::setZ(float v)
-{
-    operation("setZ", 0, 0, v, [this, v] { z_ = v; });
-}
-
-double refAtom_c::x3D()
-{
-    return operation("x3D", 0, 0, 0, [this] { return x_; });
-}
-
-double refAtom_c::y3D()
-{
-    return operation("y3D", 0, 0, 0, [this] { return y_; });
-}
-
-double refAtom_c::z3D()
-{
-    return operation("z3D", 0, 0, 0, [this] { return z_; });
+    return operation("relatedSet", kind, 0, 0, [this, &set, kind]() -> bitSet_c& {
+        if (kind == kindBond)
+            fillBonds(set);
+        else
+            fillSet(set, nullptr, 0);
+        return set;
+    });
 }
 
 bitSet_c& refAtom_c::neighbours(bitSet_c& set, int32_t kind)
