@@ -9,6 +9,7 @@ by scripts/bench.sh; see there for the meaning of the figures.
 """
 
 import argparse
+import collections
 import json
 import os
 import re
@@ -163,6 +164,17 @@ def timed_run(command, stdout_path, cwd):
     return wall, usage.ru_utime + usage.ru_stime, os.waitstatus_to_exitcode(status)
 
 
+# One command's figures over the rounds: median wall and CPU seconds, the
+# exit status of the last round, the fastest wall seconds.
+run_figures = collections.namedtuple("run_figures", "wall cpu exit fastest")
+
+
+def versus(run, other):
+    """How run compares with other: the ratios of their wall seconds (median
+    and fastest) and of their CPU seconds."""
+    return ratio(run.wall, other.wall), ratio(run.fastest, other.fastest), ratio(run.cpu, other.cpu)
+
+
 def alternate(commands, rounds, workdir):
     """Runs the named commands in turn, round after round, swapping the order
     every round; returns name -> (median wall, median CPU, last exit status,
@@ -177,7 +189,8 @@ def alternate(commands, rounds, workdir):
             walls[name].append(wall)
             cpus[name].append(cpu)
             status[name] = code
-    return {name: (statistics.median(walls[name]), statistics.median(cpus[name]), status[name], min(walls[name]))
+    return {name: run_figures(statistics.median(walls[name]), statistics.median(cpus[name]), status[name],
+                              min(walls[name]))
             for name in names}
 
 
@@ -230,42 +243,36 @@ def whole_processes(build, sdf, rounds, workdir):
     # free by the machine's other work; the load tells how many that was.
     load = {"before": load_before[0], "after": os.getloadavg()[0]}
 
+    jobs1 = runs["jobs1"]
     e2e = None
     if "inchi_main" in runs:
-        e2e = {
-            "file": sdf,
-            "rounds": rounds,
-            "tavr_inchi_jobs1_wall_s": runs["jobs1"][0],
-            "inchi_main_wall_s": runs["inchi_main"][0],
-            "tavr_inchi_jobs1_cpu_s": runs["jobs1"][1],
-            "inchi_main_cpu_s": runs["inchi_main"][1],
-            "tavr_inchi_exit": runs["jobs1"][2],
-            "wall_ratio": ratio(runs["jobs1"][0], runs["inchi_main"][0]),
-            "wall_ratio_fastest": ratio(runs["jobs1"][3], runs["inchi_main"][3]),
-            "cpu_ratio": ratio(runs["jobs1"][1], runs["inchi_main"][1]),
-            "load_avg_1min": load,
-        }
+        reference = runs["inchi_main"]
+        wall_ratio, fastest_ratio, cpu_ratio = versus(jobs1, reference)
+        e2e = {"file": sdf, "rounds": rounds,
+               "tavr_inchi_jobs1_wall_s": jobs1.wall, "inchi_main_wall_s": reference.wall,
+               "tavr_inchi_jobs1_cpu_s": jobs1.cpu, "inchi_main_cpu_s": reference.cpu,
+               "tavr_inchi_exit": jobs1.exit,
+               "wall_ratio": wall_ratio, "wall_ratio_fastest": fastest_ratio, "cpu_ratio": cpu_ratio,
+               "load_avg_1min": load}
         if "jobsN" in runs:
-            e2e["default_jobs_wall_ratio"] = ratio(runs["jobsN"][0], runs["inchi_main"][0])
+            e2e["default_jobs_wall_ratio"] = ratio(runs["jobsN"].wall, reference.wall)
     parallel = None
     if "jobsN" in runs:
+        jobsN = runs["jobsN"]
         with open(os.path.join(workdir, "jobs1.out"), "rb") as one, \
                 open(os.path.join(workdir, "jobsN.out"), "rb") as many:
             identical = one.read() == many.read()
-        parallel = {
-            "file": sdf,
-            "workers": workers,
-            "jobs1_wall_s": runs["jobs1"][0],
-            "jobsN_wall_s": runs["jobsN"][0],
-            "speedup": ratio(runs["jobs1"][0], runs["jobsN"][0]),
-            "speedup_fastest": ratio(runs["jobs1"][3], runs["jobsN"][3]),
-            # CPU spent by all processes of the run: what the workers cost on
-            # top of the work itself, whatever the load of the machine.
-            "cpu_overhead": ratio(runs["jobsN"][1], runs["jobs1"][1]),
-            "output_identical": identical,
-            "exit_identical": runs["jobs1"][2] == runs["jobsN"][2],
-            "load_avg_1min": load,
-        }
+        speedup, speedup_fastest, _ = versus(jobs1, jobsN)
+        parallel = {"file": sdf, "workers": workers,
+                    "jobs1_wall_s": jobs1.wall, "jobsN_wall_s": jobsN.wall,
+                    "speedup": speedup, "speedup_fastest": speedup_fastest,
+                    # CPU spent by all processes of the run: what the workers
+                    # cost on top of the work itself, whatever the load of the
+                    # machine.
+                    "cpu_overhead": ratio(jobsN.cpu, jobs1.cpu),
+                    "output_identical": identical,
+                    "exit_identical": jobs1.exit == jobsN.exit,
+                    "load_avg_1min": load}
     return e2e, parallel
 
 
