@@ -24,6 +24,7 @@
 #include "strictMolecule.h"
 #include "strictServices.h"
 #include "strictSnapshot.h"
+#include "testStructure.h"
 
 namespace {
 
@@ -40,10 +41,7 @@ struct entryCase_c {
 void PrintTo(const entryCase_c& c, std::ostream* out) { *out << c.name << " \"" << c.options << "\""; }
 
 void bondOrder4(refMolecule_c& m) {
-    const uint32_t a = m.newAtom("C");
-    const uint32_t b = m.newAtom("C");
-    m.atom(b)->place(1.5, 0, 0);
-    m.newBond(a, b, 4);
+    writeTest_n::testStructure_c().atom("C", 0, 0).atom("C", 1.5, 0).bond(0, 1, 4).build(m);
 }
 
 // Atoms of the two further kinds among kind-21 atoms, a chiral flag and a
@@ -67,10 +65,7 @@ void mixedKindsWithChiralFlag(refMolecule_c& m) {
 }
 
 void threeD(refMolecule_c& m) {
-    const uint32_t c = m.newAtom("C");
-    const uint32_t o = m.newAtom("O");
-    m.atom(o)->place(1.2, 0.1, 0.7);
-    m.newBond(c, o, 2);
+    writeTest_n::testStructure_c().atom("C", 0, 0).atom("O", 1.2, 0.1, 0.7).bond(0, 1, 2).build(m);
 }
 
 // A missing atom object among the atoms fails a write and is skipped by the
