@@ -21,28 +21,43 @@ std::vector<molfile_n::sdRecord_c> split(const std::string& text, size_t limit =
     return records;
 }
 
+// Records compared field by field, every field.
+void expectRecords(const std::vector<molfile_n::sdRecord_c>& records,
+                   const std::vector<molfile_n::sdRecord_c>& expected) {
+    ASSERT_EQ(records.size(), expected.size());
+    for (size_t r = 0; r < records.size(); ++r) {
+        SCOPED_TRACE("record " + std::to_string(r));
+        EXPECT_EQ(records[r].text, expected[r].text);
+        EXPECT_EQ(records[r].title, expected[r].title);
+        EXPECT_EQ(records[r].number, expected[r].number);
+        EXPECT_EQ(records[r].firstLine, expected[r].firstLine);
+        EXPECT_EQ(records[r].overLimit, expected[r].overLimit);
+    }
+}
+
+molfile_n::sdRecord_c record(const std::string& text, const std::string& title, size_t number, size_t firstLine) {
+    return {text, number, firstLine, title, false};
+}
+
+// The text with each LF replaced by the line end given.
+std::string withLineEnds(const std::string& lf, const std::string& ends) {
+    std::string text;
+    for (char c : lf)
+        text += c == '\n' ? ends : std::string(1, c);
+    return text;
+}
+
 TEST(SdSplitterTest, RecordsWithTitlesNumbersAndFirstLines) {
-    auto records = split("one\nx\n\nM  END\n> <ID>\n7\n\n$$$$\ntwo\ny\n$$$$\n\nthree\nz\n$$$$\n");
-    ASSERT_EQ(records.size(), 3u);
-    EXPECT_EQ(records[0].text, "one\nx\n\nM  END\n> <ID>\n7\n\n");
-    EXPECT_EQ(records[0].title, "one");
-    EXPECT_EQ(records[0].number, 1u);
-    EXPECT_EQ(records[0].firstLine, 1u);
-    EXPECT_EQ(records[1].title, "two");
-    EXPECT_EQ(records[1].firstLine, 9u);
-    EXPECT_EQ(records[2].title, "") << "a blank first line is the record's (empty) title";
-    EXPECT_EQ(records[2].text, "\nthree\nz\n");
-    EXPECT_EQ(records[2].firstLine, 12u);
-    EXPECT_EQ(records[2].number, 3u);
+    expectRecords(split("one\nx\n\nM  END\n> <ID>\n7\n\n$$$$\ntwo\ny\n$$$$\n\nthree\nz\n$$$$\n"),
+                  {record("one\nx\n\nM  END\n> <ID>\n7\n\n", "one", 1, 1), record("two\ny\n", "two", 2, 9),
+                   // A blank first line is the record's (empty) title.
+                   record("\nthree\nz\n", "", 3, 12)});
 }
 
 TEST(SdSplitterTest, LineEndsOfEveryKindGiveTheSameRecords) {
     const std::string lf = "a\nb\n$$$$\nc\nd\n$$$$\n";
     for (const std::string& ends : {std::string("\r\n"), std::string("\r")}) {
-        std::string text;
-        for (char c : lf)
-            text += c == '\n' ? ends : std::string(1, c);
-        auto records = split(text);
+        auto records = split(withLineEnds(lf, ends));
         ASSERT_EQ(records.size(), 2u);
         EXPECT_EQ(records[0].text, "a\nb\n");
         EXPECT_EQ(records[1].text, "c\nd\n");
@@ -59,12 +74,7 @@ TEST(SdSplitterTest, LinesAcrossTheReadBlocksSplitAsAnywhereElse) {
         SCOPED_TRACE(shift);
         const std::string padding(block - shift, 'p');
         const std::string lf = "t\n" + padding.substr(2) + "\nab\n$$$$\nnext\n$$$$\n";
-        std::string crlf, cr;
-        for (char c : lf) {
-            crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
-            cr += c == '\n' ? '\r' : c;
-        }
-        for (const std::string& text : {lf, crlf, cr}) {
+        for (const std::string& text : {lf, withLineEnds(lf, "\r\n"), withLineEnds(lf, "\r")}) {
             auto records = split(text);
             ASSERT_EQ(records.size(), 2u);
             EXPECT_EQ(records[0].text, "t\n" + padding.substr(2) + "\nab\n");
@@ -96,23 +106,13 @@ TEST(SdSplitterTest, RandomTextsSplitTheSameWithEveryLineEnd) {
         }
         if (random() % 3 == 0)
             lf += "last line";
-        std::string crlf, cr;
-        for (char c : lf) {
-            crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
-            cr += c == '\n' ? '\r' : c;
-        }
+        const std::string crlf = withLineEnds(lf, "\r\n");
+        const std::string cr = withLineEnds(lf, "\r");
         for (size_t limit : {molfile_n::sdSplitter_c::defaultMaxRecordBytes, size_t(40)}) {
             const auto expected = split(crlf, limit);
-            for (const std::string* text : {&lf, &cr}) {
-                const auto records = split(*text, limit);
-                ASSERT_EQ(records.size(), expected.size()) << "limit " << limit;
-                for (size_t r = 0; r < records.size(); ++r) {
-                    EXPECT_EQ(records[r].text, expected[r].text) << "record " << r;
-                    EXPECT_EQ(records[r].title, expected[r].title) << "record " << r;
-                    EXPECT_EQ(records[r].number, expected[r].number) << "record " << r;
-                    EXPECT_EQ(records[r].firstLine, expected[r].firstLine) << "record " << r;
-                    EXPECT_EQ(records[r].overLimit, expected[r].overLimit) << "record " << r;
-                }
+            for (const std::string* text : {static_cast<const std::string*>(&lf), &cr}) {
+                SCOPED_TRACE("limit " + std::to_string(limit));
+                expectRecords(split(*text, limit), expected);
             }
         }
     }
@@ -131,17 +131,9 @@ TEST(SdSplitterTest, AMolfileWithoutDollarsIsOneRecordAndTrailingBlanksAreNone) 
 // Only a line that starts with "$$$$" ends a record, and it does wherever it
 // stands, even as a record's first line.
 TEST(SdSplitterTest, RecordEndsAreLinesThatStartWithFourDollars) {
-    auto records = split("a\n$$$$\n$$$$\nb\n$x\n $$$$\nc$$$$\n$$$\n$$$$ and more\nd\n$$$$\n");
-    ASSERT_EQ(records.size(), 4u);
-    EXPECT_EQ(records[0].text, "a\n");
-    EXPECT_EQ(records[1].text, "");
-    EXPECT_EQ(records[1].firstLine, 3u);
-    EXPECT_EQ(records[2].text, "b\n$x\n $$$$\nc$$$$\n$$$\n");
-    EXPECT_EQ(records[2].title, "b");
-    EXPECT_EQ(records[2].firstLine, 4u);
-    EXPECT_EQ(records[3].text, "d\n");
-    EXPECT_EQ(records[3].number, 4u);
-    EXPECT_EQ(records[3].firstLine, 10u);
+    expectRecords(split("a\n$$$$\n$$$$\nb\n$x\n $$$$\nc$$$$\n$$$\n$$$$ and more\nd\n$$$$\n"),
+                  {record("a\n", "a", 1, 1), record("", "", 2, 3), record("b\n$x\n $$$$\nc$$$$\n$$$\n", "b", 3, 4),
+                   record("d\n", "d", 4, 10)});
 }
 
 TEST(SdSplitterTest, ARecordPastTheLimitKeepsOnlyItsStartAndTheNextRecordIsWhole) {
