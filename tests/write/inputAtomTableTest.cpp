@@ -10,6 +10,7 @@
 #include "driver/driverErrors.h"
 #include "host/hostCodes.h"
 #include "refhost/refMolecule.h"
+#include "testStructure.h"
 #include "write/inputAtomFiller.h"
 #include "write/inputAtomTable.h"
 #include "write/inputRecord.h"
@@ -148,12 +149,10 @@ class implicitHydrogens : public ::testing::TestWithParam<hydrogenCase_c> {};
 
 TEST_P(implicitHydrogens, firstCount) {
     refMolecule_c molecule;
-    const uint32_t c = molecule.newAtom("C");
-    const uint32_t o = molecule.newAtom("O");
-    const uint32_t n = molecule.newAtom("N");
-    molecule.newBond(c, o, 2);
-    molecule.newBond(n, c, 1);
-    refhost::refAtom_c* carbon = molecule.atom(c);
+    std::vector<uint32_t> atoms;
+    writeTest_n::testStructure_c().atom("C", 0, 0).atom("O", 0, 0).atom("N", 0, 0).bond(0, 1, 2).bond(2, 0, 1).build(
+        molecule, &atoms);
+    refhost::refAtom_c* carbon = molecule.atom(atoms[0]);
     carbon->setValence(GetParam().valence);
     carbon->setCount(countImplicit1H, 1);
     carbon->setCount(countImplicit3H, 1);
