@@ -29,6 +29,24 @@ protected:
         TavrStandInLockStatsReset();
     }
     void TearDown() override { SetUp(); }
+
+    // A fresh stand-in lock; null when the core library made none.
+    static mutex_c* newLock()
+    {
+        mutex_c* lock = nullptr;
+        TavrCreateMutex(&lock);
+        return lock;
+    }
+
+    // The lock's figures of use since SetUp.
+    static void expectUse(long locks, long unlocks, long overlaps, long misuse)
+    {
+        const TavrStandInLockStats stats = lockStats();
+        EXPECT_EQ(stats.locks, locks);
+        EXPECT_EQ(stats.unlocks, unlocks);
+        EXPECT_EQ(stats.overlaps, overlaps);
+        EXPECT_EQ(stats.misuse, misuse);
+    }
 };
 
 TEST_F(coreLibraryTest, nthAllocationFailsOnceAndCountersFollowTheBlocks)
@@ -63,8 +81,7 @@ TEST_F(coreLibraryTest, failAllHoldsUntilSwitchedOffAndZeroBytesIsNoFailure)
 
 TEST_F(coreLibraryTest, lockCountsUseAndSaysWhichThreadHoldsIt)
 {
-    mutex_c* lock = nullptr;
-    TavrCreateMutex(&lock);
+    mutex_c* lock = newLock();
     ASSERT_NE(lock, nullptr);
     EXPECT_EQ(TavrStandInLockHeldByThisThread(), 0);
     lock->lock();
@@ -76,21 +93,16 @@ TEST_F(coreLibraryTest, lockCountsUseAndSaysWhichThreadHoldsIt)
     EXPECT_EQ(TavrStandInLockHeldByThisThread(), 0);
     lock->release();
 
-    const TavrStandInLockStats stats = lockStats();
-    EXPECT_EQ(stats.created, 1);
-    EXPECT_EQ(stats.released, 1);
-    EXPECT_EQ(stats.locks, 1);
-    EXPECT_EQ(stats.unlocks, 1);
-    EXPECT_EQ(stats.overlaps, 0);
-    EXPECT_EQ(stats.misuse, 0);
+    EXPECT_EQ(lockStats().created, 1);
+    EXPECT_EQ(lockStats().released, 1);
+    expectUse(1, 1, 0, 0);
 }
 
 // Each misuse is counted and otherwise ignored: a second lock on one thread
 // must not deadlock the test, and calls after release touch no freed memory.
 TEST_F(coreLibraryTest, misuseIsCountedWithoutBlocking)
 {
-    mutex_c* lock = nullptr;
-    TavrCreateMutex(&lock);
+    mutex_c* lock = newLock();
     ASSERT_NE(lock, nullptr);
     lock->unlock();  // not held
     lock->lock();
@@ -111,8 +123,7 @@ TEST_F(coreLibraryTest, misuseIsCountedWithoutBlocking)
 
 TEST_F(coreLibraryTest, releaseWhileHeldIsMisuse)
 {
-    mutex_c* lock = nullptr;
-    TavrCreateMutex(&lock);
+    mutex_c* lock = newLock();
     ASSERT_NE(lock, nullptr);
     lock->lock();
     lock->release();
@@ -124,8 +135,7 @@ TEST_F(coreLibraryTest, releaseWhileHeldIsMisuse)
 // the main thread waits for that figure rather than for time to pass.
 TEST_F(coreLibraryTest, aLockThatFindsAnotherHolderIsAnOverlap)
 {
-    mutex_c* lock = nullptr;
-    TavrCreateMutex(&lock);
+    mutex_c* lock = newLock();
     ASSERT_NE(lock, nullptr);
     lock->lock();
     std::atomic<bool> gotIt{false};
@@ -142,11 +152,7 @@ TEST_F(coreLibraryTest, aLockThatFindsAnotherHolderIsAnOverlap)
     EXPECT_TRUE(gotIt.load());
     lock->release();
 
-    const TavrStandInLockStats stats = lockStats();
-    EXPECT_EQ(stats.locks, 2);
-    EXPECT_EQ(stats.unlocks, 2);
-    EXPECT_EQ(stats.overlaps, 1);
-    EXPECT_EQ(stats.misuse, 0);
+    expectUse(2, 2, 1, 0);
 }
 
 TEST_F(coreLibraryTest, noLockControlLeavesTheReferenceNull)
