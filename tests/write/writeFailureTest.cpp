@@ -44,12 +44,17 @@ outcome_c write(refMolecule_c& molecule, const char* options = "") {
     return {result, out.calls(), TavrStandInLiveBlocks() - standIn, liveHeapBlocks() - heap};
 }
 
-void expectRefused(refMolecule_c& molecule, const std::string& what, const char* options = "") {
-    const outcome_c outcome = write(molecule, options);
-    EXPECT_EQ(outcome.result, 0) << what;
-    EXPECT_EQ(outcome.streamCalls, 0) << what;
+// The write answered the result with that many stream calls, and gave back
+// every block it took from either heap.
+void expectOutcome(const outcome_c& outcome, int result, int streamCalls, const std::string& what) {
+    EXPECT_EQ(outcome.result, result) << what;
+    EXPECT_EQ(outcome.streamCalls, streamCalls) << what;
     EXPECT_EQ(outcome.standInBlocksTaken, 0) << what;
     EXPECT_EQ(outcome.heapBlocksTaken, 0) << what;
+}
+
+void expectRefused(refMolecule_c& molecule, const std::string& what, const char* options = "") {
+    expectOutcome(write(molecule, options), 0, 0, what);
 }
 
 // Ethanol, and a few indices past the set's inline words so that the host's
@@ -64,11 +69,7 @@ std::vector<uint32_t> baseMolecule(refMolecule_c& molecule) {
 TEST(writeRefusal, baseMoleculeIsWritten) {
     refMolecule_c molecule;
     baseMolecule(molecule);
-    const outcome_c outcome = write(molecule, "SUCF");
-    EXPECT_EQ(outcome.result, 1);
-    EXPECT_EQ(outcome.streamCalls, 3);
-    EXPECT_EQ(outcome.standInBlocksTaken, 0);
-    EXPECT_EQ(outcome.heapBlocksTaken, 0);
+    expectOutcome(write(molecule, "SUCF"), 1, 3, "the base molecule");
 }
 
 struct badCase_c {
@@ -208,10 +209,7 @@ long sweepWrite(heap_e heap, refMolecule_c& molecule) {
             return failures;
         }
         ++failures;
-        EXPECT_EQ(outcome.result, 0) << "allocation " << nth;
-        EXPECT_EQ(outcome.streamCalls, 0) << "allocation " << nth;
-        EXPECT_EQ(outcome.heapBlocksTaken, 0) << "allocation " << nth;
-        EXPECT_EQ(outcome.standInBlocksTaken, 0) << "allocation " << nth;
+        expectOutcome(outcome, 0, 0, "allocation " + std::to_string(nth));
     }
     ADD_FAILURE() << "the write still allocates after 1000 failures";
     return failures;
