@@ -41,6 +41,12 @@ class refMolecule_c;
 
 namespace molfile_n {
 
+// Text from the input (titles, IDs, fields, file names) as a message may show
+// it: control bytes, NUL among them, and bytes outside ASCII written as \xHH,
+// so that a message is one line of printable text and nothing cuts it short.
+// At most limit bytes of text are shown, then "...".
+std::string printable(std::string_view text, size_t limit = std::string_view::npos);
+
 // Input that is not a molfile the reader can take: the line (1-based, in the
 // file), the field it was reading and what was wrong with it.
 class molfileError_c : public std::runtime_error {

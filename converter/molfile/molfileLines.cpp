@@ -9,24 +9,9 @@ namespace molfile_n {
 
 namespace {
 
-// Bytes outside printable ASCII are shown as escapes, so that a binary file
-// gives a readable message.
-std::string quoted(std::string_view text) {
-    static const char hex[] = "0123456789abcdef";
-    std::string out = "'";
-    for (unsigned char c : text.substr(0, 40)) {
-        if (c >= 0x20 && c < 0x7f) {
-            out += char(c);
-        } else {
-            out += "\\x";
-            out += hex[c >> 4];
-            out += hex[c & 15];
-        }
-    }
-    if (text.size() > 40)
-        out += "...";
-    return out + "'";
-}
+// A field's text in an error, at most 40 bytes of it, escaped by printable()
+// so that a binary file gives a readable message.
+std::string quoted(std::string_view text) { return "'" + printable(text, 40) + "'"; }
 
 }  // namespace
 
