@@ -129,20 +129,14 @@ public:
             if (v30.is("END", "CTAB"))
                 break;
             if (v30.is("BEGIN", "ATOM"))
-                atomBlock();
+                block("ATOM", "atom", atomCount_, s_.atoms, [this](const v30Line_c& atom) { parseAtom(atom); });
             else if (v30.is("BEGIN", "BOND"))
-                bondBlock();
+                block("BOND", "bond", bondCount_, s_.bonds, [this](const v30Line_c& bond) { parseBond(bond); });
             else if (v30.is("BEGIN") && v30.items.size() > 1)
                 skipBlock(v30.items[1]);
         }
-        if (s_.atoms.size() != size_t(atomCount_))
-            throw molfileError_c(countsLine_, "COUNTS atom count",
-                                 std::to_string(atomCount_) + " atoms announced, " +
-                                     std::to_string(s_.atoms.size()) + " given");
-        if (s_.bonds.size() != size_t(bondCount_))
-            throw molfileError_c(countsLine_, "COUNTS bond count",
-                                 std::to_string(bondCount_) + " bonds announced, " +
-                                     std::to_string(s_.bonds.size()) + " given");
+        expectAnnounced("atom", atomCount_, s_.atoms);
+        expectAnnounced("bond", bondCount_, s_.bonds);
         for (;;) {
             std::string_view text = lines_.next("M  END");
             if (text.substr(0, 6) == "M  END")
@@ -157,17 +151,30 @@ private:
                                  "expected here");
     }
 
-    void atomBlock() {
+    // The lines of an ATOM or BOND block up to its END line, each handed to
+    // parseItem; one more than the COUNTS line announced is an error there.
+    template <class items_t, class parse_t>
+    void block(const std::string& name, const std::string& noun, int announced, const items_t& items,
+               parse_t parseItem) {
         for (;;) {
-            v30Line_c v30 = nextV30(lines_, "M  V30 END ATOM");
-            if (v30.is("END", "ATOM"))
+            v30Line_c v30 = nextV30(lines_, "M  V30 END " + name);
+            if (v30.is("END", name))
                 return;
-            if (s_.atoms.size() >= size_t(atomCount_))
-                throw molfileError_c(v30.line, "COUNTS atom count",
-                                     std::to_string(atomCount_) + " atoms announced on line " +
+            if (items.size() >= size_t(announced))
+                throw molfileError_c(v30.line, "COUNTS " + noun + " count",
+                                     std::to_string(announced) + " " + noun + "s announced on line " +
                                          std::to_string(countsLine_) + ", but this is one more");
-            parseAtom(v30);
+            parseItem(v30);
         }
+    }
+
+    // After the blocks: as many atoms or bonds as the COUNTS line announced.
+    template <class items_t>
+    void expectAnnounced(const std::string& noun, int announced, const items_t& items) const {
+        if (items.size() != size_t(announced))
+            throw molfileError_c(countsLine_, "COUNTS " + noun + " count",
+                                 std::to_string(announced) + " " + noun + "s announced, " +
+                                     std::to_string(items.size()) + " given");
     }
 
     void parseAtom(v30Line_c v30) {
@@ -212,19 +219,6 @@ private:
 
     // V3000 writes a valence of zero as -1; the structure keeps V2000's 15.
     static int valenceCode(int value) { return value == -1 ? 15 : value; }
-
-    void bondBlock() {
-        for (;;) {
-            v30Line_c v30 = nextV30(lines_, "M  V30 END BOND");
-            if (v30.is("END", "BOND"))
-                return;
-            if (s_.bonds.size() >= size_t(bondCount_))
-                throw molfileError_c(v30.line, "COUNTS bond count",
-                                     std::to_string(bondCount_) + " bonds announced on line " +
-                                         std::to_string(countsLine_) + ", but this is one more");
-            parseBond(v30);
-        }
-    }
 
     size_t atomById(const std::string& item, size_t line, const std::string& field) const {
         int id = parseInt(item, line, field);
