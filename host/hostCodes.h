@@ -19,6 +19,12 @@ enum : int32_t {
 // The kinds whose objects are atoms, in the order the writer asks for them.
 constexpr int32_t atomObjectKinds[] = {kindAtom, kindAtomExtra51, kindAtomExtra45};
 
+constexpr bool isAtomObjectKind(int32_t kind) {
+    for (const int32_t atomKind : atomObjectKinds)
+        if (kind == atomKind) return true;
+    return false;
+}
+
 // atom_c::kind(): 0 and 2 are atoms the driver writes; every other kind is
 // refused. The reference host gives an element kind 0, and the converter
 // marks query and pseudo atoms with kind 1.

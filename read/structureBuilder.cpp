@@ -61,7 +61,6 @@ int32_t isotopeMassOf(atom_c& atom, int32_t recorded) {
     return recorded + truncatedMass(TavrAtomicNumberToMass(atom.atomicNumber(), 0)) - ISOTOPIC_SHIFT_FLAG;
 }
 
-
 }  // namespace
 
 int32_t inchiToHostStereo(int8_t stereo, int32_t bondType) {

@@ -74,7 +74,7 @@ uint32_t refMolecule_c::objectCount() const { return static_cast<uint32_t>(slots
 
 uint32_t refMolecule_c::newAtom(const char* symbol, int32_t objectKind)
 {
-    if (!isAtomKind(objectKind))
+    if (!isAtomObjectKind(objectKind))
         throw std::invalid_argument("atoms are of kind 21, 45 or 51");
     std::vector<uint32_t>& list = roomForSlot(objectKind);
     const uint32_t index = static_cast<uint32_t>(slots_.size());
@@ -87,7 +87,7 @@ uint32_t refMolecule_c::newAtom(const char* symbol, int32_t objectKind)
 
 uint32_t refMolecule_c::newMissingAtom(int32_t objectKind)
 {
-    if (!isAtomKind(objectKind))
+    if (!isAtomObjectKind(objectKind))
         throw std::invalid_argument("atoms are of kind 21, 45 or 51");
     return takeSlot(roomForSlot(objectKind), objectKind, nullptr);
 }

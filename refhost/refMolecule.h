@@ -19,8 +19,6 @@
 
 namespace refhost {
 
-inline bool isAtomKind(int32_t kind) { return kind == kindAtom || kind == kindAtomExtra45 || kind == kindAtomExtra51; }
-
 // An atom keeps the counts of the host interface's codes (implicit H, 1H, 2H,
 // 3H, radical electrons and the "AddTavrelH" count) and no others.
 constexpr int keptCountCodes = 6;
@@ -285,7 +283,7 @@ inline refAtom_c* refMolecule_c::atom(uint32_t index)
     if (index >= slots_.size())
         return nullptr;
     const slot_c& slot = slots_[index];
-    return isAtomKind(slot.kind) ? static_cast<refAtom_c*>(slot.object) : nullptr;
+    return isAtomObjectKind(slot.kind) ? static_cast<refAtom_c*>(slot.object) : nullptr;
 }
 
 inline refBond_c* refMolecule_c::bond(uint32_t index)
