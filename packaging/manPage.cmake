@@ -16,6 +16,12 @@ if(TAVR_HELP2MAN AND NOT TAVR_SANITIZE)
     DEPENDS tavr-inchi "${CMAKE_CURRENT_LIST_DIR}/tavr-inchi.h2m"
     VERBATIM)
   add_custom_target(tavr-inchi-man ALL DEPENDS "${TAVR_MAN_PAGE}")
+  # An install after a build of the tool alone makes the page first.
+  install(CODE "execute_process(COMMAND \"${CMAKE_COMMAND}\" --build \"${CMAKE_BINARY_DIR}\" --target tavr-inchi-man
+                                RESULT_VARIABLE made)
+                if(NOT made EQUAL 0)
+                  message(FATAL_ERROR \"the man page could not be made\")
+                endif()")
   install(FILES "${TAVR_MAN_PAGE}" DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
 elseif(NOT TAVR_SANITIZE)
   message(STATUS "help2man not found: no man page (scripts/install-deps.sh installs it)")

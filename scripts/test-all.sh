@@ -26,7 +26,8 @@ for g in $generations; do
   dir=$(inchi_build_dir "$g")
   step "Release build and full suite, InChI library $g ($dir)"
   # shellcheck disable=SC2046
-  cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Release $(inchi_cmake_args "$g") >/dev/null
+  cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Release -DTAVR_BUILD_TESTS=ON -DTAVR_BUILD_BENCH=ON \
+    $(inchi_cmake_args "$g") >/dev/null
   cmake --build "$dir" -j"$jobs"
   ctest --test-dir "$dir" -j"$jobs" --output-on-failure
 done
