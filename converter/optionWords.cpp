@@ -56,21 +56,36 @@ bool libraryRecognises(const std::string& word) {
 
 }  // namespace
 
-std::string driverOptions(const std::vector<std::string>& texts) {
-    std::string joined;
+std::vector<std::string> bareOptionWords(const std::vector<std::string>& texts) {
+    std::vector<std::string> bare;
     for (const std::string& text : texts) {
         std::istringstream words(text);
         std::string word;
         while (words >> word) {
             word.erase(0, word.find_first_not_of("-/"));
-            if (word.empty())
-                continue;
-            if (!joined.empty())
-                joined += ' ';
-            joined += word;
+            if (!word.empty())
+                bare.push_back(word);
         }
     }
+    return bare;
+}
+
+std::string joinedOptionWords(const std::vector<std::string>& words) {
+    std::string joined;
+    for (const std::string& word : words) {
+        if (!joined.empty())
+            joined += ' ';
+        joined += word;
+    }
     return joined;
+}
+
+std::string driverOptions(const std::vector<std::string>& texts) { return joinedOptionWords(bareOptionWords(texts)); }
+
+bool isInchiOptionWord(const std::string& word) {
+    const std::string bare = word.substr(std::min(word.size(), word.find_first_not_of("-/")));
+    return !bare.empty() && bare.find_first_of(" \t/.") == std::string::npos &&
+           (isDriverWord(bare) || libraryRecognises(bare));
 }
 
 std::vector<std::string> unrecognisedWords(const std::string& options) {

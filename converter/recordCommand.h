@@ -37,6 +37,10 @@ public:
     // The record as it stood in the input, for the file of failed records:
     // converting that file again takes it as it was taken here.
     virtual std::string source(const std::string& request) const = 0;
+    // The input whose records split takes next, named as messages name it.
+    virtual void startInput(const std::string& name) const { (void)name; }
+    // What the command has to say once all records are done; empty for nothing.
+    virtual std::string closingNote() const { return {}; }
 };
 
 // A command over one type of record, read from the input by reader_t

@@ -7,6 +7,7 @@
 #include "converter/commands.h"
 #include "converter/inputFiles.h"
 #include "converter/parallelRecords.h"
+#include "converter/rangedCommand.h"
 #include "converter/recordCodec.h"
 #include "converter/recordSink.h"
 #include "converter/workerPool.h"
@@ -56,6 +57,10 @@ int runCommand(const recordCommand_c& command, const std::vector<inputPart_c>& i
         tell(error.what());
         return exitUsageOrIo;
     }
+    std::optional<rangedCommand_c> ranged;
+    if (settings.records)
+        ranged.emplace(command, *settings.records);
+    const recordCommand_c& splitting = ranged ? static_cast<const recordCommand_c&>(*ranged) : command;
     bool someFailed = false;
     bool inputsRead = true;
     uint64_t bytesBefore = 0;
@@ -71,13 +76,14 @@ int runCommand(const recordCommand_c& command, const std::vector<inputPart_c>& i
             inputs,
             [&](std::istream& in, const std::string& name, const inputPart_c& part, const inputBuffer_c* buffer) {
                 sink->startInput(name, bytesBefore);
+                splitting.startInput(name);
                 if (pool)
-                    convertInWorkers(command, in, part, buffer, *pool, *sink);
+                    convertInWorkers(splitting, in, part, buffer, *pool, *sink);
                 else
-                    convertHere(command, in, part, buffer, *sink);
+                    convertHere(splitting, in, part, buffer, *sink);
                 bytesBefore += bytesRead(buffer);
                 // A shard's later part of an input may rightly hold no record.
-                if (sink->inputRecords() == 0 && part.first) {
+                if ((ranged ? ranged->recordsOfInput() : sink->inputRecords()) == 0 && part.first) {
                     progress.clear();
                     tell(name + ": no records");
                     someFailed = true;
@@ -88,6 +94,11 @@ int runCommand(const recordCommand_c& command, const std::vector<inputPart_c>& i
                 tell(name + ": " + reason);
             });
         sink->finish();
+        const std::string note = command.closingNote();
+        if (!note.empty()) {
+            progress.clear();
+            tell(note);
+        }
     } catch (const workerPoolError_c& error) {
         progress.clear();
         tell(std::string(error.what()) + "; " + sink->whereOutputStops());

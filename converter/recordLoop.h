@@ -9,12 +9,14 @@
 #include <cstdint>
 #include <iosfwd>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "converter/inputFiles.h"
 #include "converter/messages.h"
 #include "converter/recordCommand.h"
+#include "converter/recordRange.h"
 
 namespace converter_n {
 
@@ -22,6 +24,7 @@ struct runSettings_c {
     unsigned jobs = 1;        // worker processes; 1 converts in this process
     double timeLimit = 0;     // seconds a record's conversion may take; 0 for none
     std::string failedPath;   // where failed records go as they stood; empty for nowhere
+    std::optional<recordRange_c> records;  // the records converted; none for all
 };
 
 // The record-failure policy, the same for every command and every number of

@@ -6,6 +6,8 @@
 #include "converter/commands.h"
 #include "converter/driverModule.h"
 #include "converter/inchiKey.h"
+#include "converter/inputKindHint.h"
+#include "converter/messages.h"
 #include "converter/molfile/molfile.h"
 #include "converter/recordCodec.h"
 #include "converter/refusalReason.h"
@@ -55,7 +57,26 @@ public:
 private:
     std::string labelOf(const molfile_n::sdRecord_c& record) const override {
         const std::string found = settings_.idField.empty() ? std::string() : id(record);
+        if (!settings_.idField.empty() && found.empty())
+            noteMissingId(record);
         return found.empty() ? record.title : found;
+    }
+
+    void startInput(const std::string& name) const override { inputName_ = name; }
+
+    // Runs in the process that splits the inputs, in input order.
+    void noteMissingId(const molfile_n::sdRecord_c& record) const {
+        if (missingIds_++ == 0)
+            tell("warning: " + inputName_ + ": record " + std::to_string(record.number) + " \"" +
+                 printable(record.title) + "\" has no data field " + settings_.idField +
+                 " (others that lack it are counted at the end)");
+    }
+
+    std::string closingNote() const override {
+        if (missingIds_ == 0)
+            return {};
+        return "warning: " + std::to_string(missingIds_) + (missingIds_ == 1 ? " record has" : " records have") +
+               " no data field " + settings_.idField;
     }
 
     std::string sourceOf(const molfile_n::sdRecord_c& record) const override { return record.text + "$$$$\n"; }
@@ -88,7 +109,7 @@ private:
         try {
             molfile_n::readMolfile(record, molecule);
         } catch (const molfile_n::molfileError_c& error) {
-            return failed(record, error.what());
+            return failed(record, error.what() + inputKindHint(record.text, record.number));
         }
         if (molecule.indicesOfKind(kindAtom).empty())
             return failed(record, "no atoms: an empty structure has no InChI");
@@ -131,6 +152,8 @@ private:
     const driverModule_c& driver_;
     writeSettings_c settings_;
     bool withAuxInfo_;
+    mutable std::string inputName_;
+    mutable size_t missingIds_ = 0;
 };
 
 }  // namespace

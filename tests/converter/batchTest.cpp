@@ -49,10 +49,13 @@ TEST(BatchTest, TheIdFieldNamesRecordsInTabbedOutputAndMessages) {
     for (size_t i = 0; i < out.size(); ++i)
         EXPECT_EQ(out[i].compare(0, std::strlen(firstColumns[i]), firstColumns[i]), 0) << out[i];
     EXPECT_EQ(out[2], "333\t");
+    // Records 2 and 4 lack the field: the first is told as it comes, both are counted at the end.
     const std::vector<std::string> messages = lines(result.err);
-    ASSERT_EQ(messages.size(), 2u) << result.err;
-    EXPECT_NE(messages[0].find("ids.sdf: record 2 \"second\": the driver refused"), std::string::npos) << messages[0];
-    EXPECT_NE(messages[1].find("ids.sdf: record 3 \"333\": the driver refused"), std::string::npos) << messages[1];
+    ASSERT_EQ(messages.size(), 4u) << result.err;
+    EXPECT_NE(messages[0].find("ids.sdf: record 2 \"second\" has no data field CID"), std::string::npos) << messages[0];
+    EXPECT_NE(messages[1].find("ids.sdf: record 2 \"second\": the driver refused"), std::string::npos) << messages[1];
+    EXPECT_NE(messages[2].find("ids.sdf: record 3 \"333\": the driver refused"), std::string::npos) << messages[2];
+    EXPECT_NE(messages[3].find("2 records have no data field CID"), std::string::npos) << messages[3];
 
     EXPECT_EQ(runTool({"read", "--id-field", "CID"}).exitCode, 2);
 }

@@ -1,0 +1,126 @@
+#include "converter/toolOptions.h"
+
+#include <sstream>
+
+namespace converter_n {
+
+namespace {
+
+const toolOption_c toolOptions[] = {
+    {optionId_e::options, "options", '\0', "TEXT", forWrite,
+     "InChI option words for the driver, e.g. \"SUCF FixedH\" or \"-SNon /AUXNONE\": a leading '-' or '/' is "
+     "dropped, the driver adds its own. Given more than once, the words are joined. A word the InChI library does "
+     "not recognise is told once on standard error and has no effect. AUXNONE leaves out the AuxInfo line. The "
+     "reference executable's own words START:n, END:n and RECORD:n mean --records, Key means --key and SDF:NAME "
+     "means --id-field NAME (each is told once); its other command-line words are refused with the option that "
+     "does their work here."},
+    {optionId_e::key, "key", '\0', nullptr, forWrite, "Adds the \"InChIKey=\" line of each InChI."},
+    {optionId_e::tabbed, "tabbed", '\0', nullptr, forWrite,
+     "One line per record: the title, the InChI, the AuxInfo and the InChIKey as present, separated by tabs."},
+    {optionId_e::idField, "id-field", '\0', "NAME", forWrite,
+     "Names each record by the first line of its SD data field NAME (e.g. PUBCHEM_COMPOUND_CID): the first column "
+     "of --tabbed output holds it instead of the title (empty when a record lacks the field), and messages give it "
+     "(the title when the record lacks it). The first record without the field is told, and how many lacked it at "
+     "the end of the run."},
+    {optionId_e::jobs, "jobs", '\0', "N", forBoth,
+     "Converts the records in N worker processes, by default as many as there are processors this program may run "
+     "on; 1 converts them in this process. The output, the messages and the exit status are the same for every N. "
+     "With workers, a record whose conversion crashes the worker fails alone and the run goes on with a fresh "
+     "worker; in this process (--jobs 1 without --timeout) such a crash ends the run."},
+    {optionId_e::timeout, "timeout", '\0', "SECONDS", forBoth,
+     "A record whose conversion takes longer fails (\"took more than SECONDS s\"): its worker is killed and "
+     "replaced. Needs a worker process, so with --jobs 1 the records are converted in one worker."},
+    {optionId_e::failed, "failed", '\0', "FILE", forBoth,
+     "Writes every record that fails to FILE as it stood in the input (the SD record; for read, its InChI and "
+     "AuxInfo lines), in input order, so that FILE can be converted again."},
+    {optionId_e::output, "output", 'o', "FILE", forBoth,
+     "Writes the output to FILE instead of standard output: to FILE.partial while the run goes on, renamed to FILE "
+     "once every input has been read to its end, so that FILE is a whole run's output or is not there. A run that "
+     "ends early leaves FILE.partial and says so."},
+    {optionId_e::records, "records", '\0', "A-B", forBoth,
+     "Converts only records A to B (from 1), counted across all inputs taken one after another; either end may be "
+     "left open (\"100-\", \"-50\"), and a single number takes that record alone. Messages still name each "
+     "record's file and its number there. Does not go with --shard."},
+    {optionId_e::shard, "shard", '\0', "K/N", forBoth,
+     "Converts only the records that start in the K-th (from 0) of N equal byte ranges of the input files, taken "
+     "one after another as a single run of bytes: a file may be split between shards, and a shard may take the end "
+     "of one file and the start of the next. The outputs of shards 0 to N-1, joined in order, are the output of "
+     "one run; record and line numbers in messages are those of the whole file, and \"no records\" or a file that "
+     "cannot be read is told by one shard only. Needs regular files by name: standard input is refused, and so is "
+     "a gzip file when N is above 1."},
+    {optionId_e::module, "module", '\0', "PATH", forBoth,
+     "The driver module to load; by default the one installed with this program (lib/tavr-inchi/ of its prefix), "
+     "or ../lib/libtavrinchi.so from its directory in a build tree."},
+    {optionId_e::help, "help", 'h', nullptr, 0, "Prints this text."},
+    {optionId_e::version, "version", '\0', nullptr, 0,
+     "Prints the version of this program and of the InChI library it runs with."},
+};
+
+constexpr size_t helpIndent = 18;
+constexpr size_t helpWidth = 79;
+
+// Words of text, wrapped at helpWidth, every line indented by helpIndent;
+// the first line goes after a head that leaves room for it.
+std::string wrapped(const std::string& head, const std::string& text) {
+    std::string out = "  " + head;
+    size_t column = out.size();
+    if (column + 1 >= helpIndent) {
+        out += '\n';
+        column = 0;
+    }
+    out.append(helpIndent - column, ' ');
+    column = helpIndent;
+    std::istringstream words(text);
+    std::string word;
+    bool lineStart = true;
+    while (words >> word) {
+        if (!lineStart && column + 1 + word.size() > helpWidth) {
+            out += '\n';
+            out.append(helpIndent, ' ');
+            column = helpIndent;
+            lineStart = true;
+        }
+        if (!lineStart) {
+            out += ' ';
+            ++column;
+        }
+        out += word;
+        column += word.size();
+        lineStart = false;
+    }
+    return out + '\n';
+}
+
+}  // namespace
+
+const toolOption_c* toolOptionsBegin() { return std::begin(toolOptions); }
+const toolOption_c* toolOptionsEnd() { return std::end(toolOptions); }
+
+std::string optionSynopsis(const toolOption_c& option) {
+    std::string text;
+    if (option.shortName)
+        text = std::string("-") + option.shortName + ", ";
+    text += std::string("--") + option.name;
+    if (option.valueName)
+        text += std::string(" ") + option.valueName;
+    return text;
+}
+
+std::string commandUsage(const char* command, unsigned commandBit) {
+    std::string line = std::string("tavr-inchi ") + command;
+    for (const toolOption_c* option = toolOptionsBegin(); option != toolOptionsEnd(); ++option)
+        if (option->commands & commandBit)
+            line += " [" + (option->shortName ? std::string("-") + option->shortName + "|" : std::string()) + "--" +
+                    option->name + (option->valueName ? std::string(" ") + option->valueName : std::string()) + "]";
+    return line + " [FILE ...]";
+}
+
+std::string optionParagraphs(unsigned commandBit) {
+    std::string text;
+    for (const toolOption_c* option = toolOptionsBegin(); option != toolOptionsEnd(); ++option)
+        if (option->commands == commandBit)
+            text += wrapped(optionSynopsis(*option), option->help);
+    return text;
+}
+
+}  // namespace converter_n
