@@ -14,6 +14,8 @@ env -u LD_LIBRARY_PATH "$work/moved/bin/tavr-inchi" write "$sample" >"$work/move
 cmp "$work/moved.out" "$work/build.out"
 "$work/moved/bin/tavr-inchi" --version | grep -q "^tavr-inchi [0-9]"
 test -x "$work/moved/bin/tavr-inchi-dask"
+"$work/moved/bin/tavr-inchi-dask" --version | grep -q "^tavr-inchi-dask [0-9]"
 if [ "$manPage" = 1 ]; then
   gzip -dc "$work/moved/share/man/man1/tavr-inchi.1.gz" | grep -q -- "--shard"
+  gzip -dc "$work/moved/share/man/man1/tavr-inchi-dask.1.gz" | grep -q -- "--output-dir"
 fi
