@@ -17,5 +17,5 @@ test -x "$work/moved/bin/tavr-inchi-dask"
 "$work/moved/bin/tavr-inchi-dask" --version | grep -q "^tavr-inchi-dask [0-9]"
 if [ "$manPage" = 1 ]; then
   gzip -dc "$work/moved/share/man/man1/tavr-inchi.1.gz" | grep -q -- "--shard"
-  gzip -dc "$work/moved/share/man/man1/tavr-inchi-dask.1.gz" | grep -q -- "--output-dir"
+  gzip -dc "$work/moved/share/man/man1/tavr-inchi-dask.1.gz" | grep -qF 'output\-dir'
 fi
