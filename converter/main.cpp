@@ -15,6 +15,7 @@
 #include "converter/inchiLibraryVersion.h"
 #include "converter/messages.h"
 #include "converter/optionWords.h"
+#include "converter/outputFiles.h"
 #include "converter/recordLoop.h"
 #include "converter/shard.h"
 #include "converter/shardInputs.h"
@@ -142,6 +143,14 @@ commandLine_c parse(int argc, char** argv) {
     return line;
 }
 
+// Every file the run writes; each option that names an output adds its file.
+std::vector<outputFile_c> outputsOf(const commandLine_c& line) {
+    std::vector<outputFile_c> outputs{standardOutput()};
+    if (!line.run.failedPath.empty())
+        outputs.push_back(namedOutput("--failed", line.run.failedPath));
+    return outputs;
+}
+
 // Once per run, before any record: words the library would pass over unused.
 void warnOfUnrecognisedWords(const std::string& options) {
     for (const std::string& word : unrecognisedWords(options))
@@ -162,6 +171,11 @@ int run(int argc, char** argv) {
         else
             std::cout << "tavr-inchi " << packaging_n::toolVersion << "\n" << inchiLibraryDescription() << "\n";
         return std::cout.flush() ? exitConverted : exitUsageOrIo;
+    }
+    const std::string clash = outputClash(outputsOf(line), line.files);
+    if (!clash.empty()) {
+        tell(clash);
+        return exitUsageOrIo;
     }
     try {
         const std::vector<inputPart_c> inputs =

@@ -43,11 +43,6 @@ recordOutcome_c convertRecord(const recordCommand_c& command, const std::string&
 
 int runCommand(const recordCommand_c& command, const std::vector<inputPart_c>& inputs, std::ostream& out,
                const runSettings_c& settings) {
-    // Creating the file of failed records empties it: it must not be an input.
-    if (!settings.failedPath.empty() && isAnInput(settings.failedPath, inputs)) {
-        tell("--failed " + settings.failedPath + " is an input; give another file");
-        return exitUsageOrIo;
-    }
     progress_c progress(stderr, inputBytes(inputs));
     std::unique_ptr<recordSink_c> sink;
     try {
