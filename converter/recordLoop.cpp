@@ -1,5 +1,6 @@
 #include "converter/recordLoop.h"
 
+#include <cstring>
 #include <memory>
 #include <new>
 #include <ostream>
@@ -9,6 +10,7 @@
 #include "converter/parallelRecords.h"
 #include "converter/recordCodec.h"
 #include "converter/recordSink.h"
+#include "converter/stopSignals.h"
 #include "converter/workerPool.h"
 
 namespace converter_n {
@@ -27,6 +29,19 @@ void convertHere(const recordCommand_c& command, std::istream& in, const inputPa
     });
 }
 
+// The end of a run that a stop signal cut short: what was written is kept.
+int stopped(recordSink_c& sink, progress_c& progress) {
+    progress.clear();
+    try {
+        sink.finish();
+    } catch (const outputError_c& error) {
+        tell(error.what());
+    }
+    const int signal = stopSignal();
+    tell("stopped by signal " + std::to_string(signal) + " (" + strsignal(signal) + "); " + sink.whereOutputStops());
+    return stoppedExitStatus(signal);
+}
+
 }  // namespace
 
 recordOutcome_c convertRecord(const recordCommand_c& command, const std::string& request) {
@@ -43,6 +58,7 @@ recordOutcome_c convertRecord(const recordCommand_c& command, const std::string&
 
 int runCommand(const recordCommand_c& command, const std::vector<inputPart_c>& inputs, std::ostream& out,
                const runSettings_c& settings) {
+    catchStopSignals();
     progress_c progress(stderr, inputBytes(inputs));
     std::unique_ptr<recordSink_c> sink;
     try {
@@ -70,6 +86,8 @@ int runCommand(const recordCommand_c& command, const std::vector<inputPart_c>& i
                     convertInWorkers(command, in, part, buffer, *pool, *sink);
                 else
                     convertHere(command, in, part, buffer, *sink);
+                // A read that the signal cut short is no fault of the input.
+                stopIfAsked();
                 bytesBefore += bytesRead(buffer);
                 // A shard's later part of an input may rightly hold no record.
                 if (sink->inputRecords() == 0 && part.first) {
@@ -82,7 +100,10 @@ int runCommand(const recordCommand_c& command, const std::vector<inputPart_c>& i
                 progress.clear();
                 tell(name + ": " + reason);
             });
+        stopIfAsked();
         sink->finish();
+    } catch (const runStopped_c&) {
+        return stopped(*sink, progress);
     } catch (const workerPoolError_c& error) {
         progress.clear();
         tell(std::string(error.what()) + "; " + sink->whereOutputStops());
