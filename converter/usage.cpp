@@ -55,6 +55,10 @@ read    Reads InChI text, each "InChI=" line followed by its "AuxInfo=" line
   --failed FILE   Writes every record that fails to FILE as it stood in the
                   input (the SD record; for read, its InChI and AuxInfo lines),
                   in input order, so that FILE can be converted again.
+                  No output may be an input named on the command line (any
+                  of them, whatever the shard) or another output, standard
+                  output included when it is a file: such a run is refused
+                  before anything is written.
   --shard K/N     Converts only the records that start in the K-th (from 0)
                   of N equal byte ranges of the input files, taken one after
                   another as a single run of bytes: a file may be split
@@ -91,11 +95,16 @@ On a terminal, standard error shows the progress of runs longer than a second:
 records done and failed, the share of the input read when its size is known,
 and the rate.
 
+SIGTERM or SIGINT stops a run between two records: the output and the
+--failed FILE both end after the same record and are flushed, and a message
+names the input and the record they stop after.
+
 Exit status: 0 when every record converted; 1 when some record failed
 (crashed and overrunning records included) or an input held no records; 2 on
 a usage error, an input that cannot be read, a driver module that cannot be
 loaded, worker processes that cannot be started or keep ending outside any
-record, or output that cannot be written.
+record, or output that cannot be written; 128 + the signal when SIGTERM (143)
+or SIGINT (130) stopped the run.
 )";
 
 }  // namespace converter_n
