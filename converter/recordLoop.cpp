@@ -86,7 +86,6 @@ int runCommand(const recordCommand_c& command, const std::vector<inputPart_c>& i
                     convertInWorkers(command, in, part, buffer, *pool, *sink);
                 else
                     convertHere(command, in, part, buffer, *sink);
-                // A read that the signal cut short is no fault of the input.
                 stopIfAsked();
                 bytesBefore += bytesRead(buffer);
                 // A shard's later part of an input may rightly hold no record.
@@ -97,6 +96,8 @@ int runCommand(const recordCommand_c& command, const std::vector<inputPart_c>& i
                 }
             },
             [&](const std::string& name, const std::string& reason) {
+                // An open or a read the signal cut short is no fault of the input.
+                stopIfAsked();
                 progress.clear();
                 tell(name + ": " + reason);
             });

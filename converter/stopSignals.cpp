@@ -13,11 +13,13 @@ extern "C" void noteStopSignal(int signal) {
         received = signal;
 }
 
+}  // namespace
+
 // A signal ignored when the tool started (SIGINT for a job a script starts
 // in the background) was meant to pass the tool by.
-void handleStopSignals(void (*handler)(int)) {
+void catchStopSignals() {
     struct sigaction action {};
-    action.sa_handler = handler;
+    action.sa_handler = noteStopSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = 0;
     for (int signal : {SIGTERM, SIGINT}) {
@@ -26,12 +28,6 @@ void handleStopSignals(void (*handler)(int)) {
             sigaction(signal, &action, nullptr);
     }
 }
-
-}  // namespace
-
-void catchStopSignals() { handleStopSignals(noteStopSignal); }
-
-void ignoreStopSignals() { handleStopSignals(SIG_IGN); }
 
 int stopSignal() { return received; }
 

@@ -5,8 +5,10 @@
 // records, says after which record of which input they stop, and exits with
 // 128 + the signal. The handler is installed without SA_RESTART, so that a
 // read waiting on a pipe or a terminal returns and the input ends there.
-// Worker processes ignore both signals: their parent decides when to stop,
-// and ends them then. A signal ignored when the tool started stays ignored.
+// Worker processes inherit the handler, which nothing reads there, so a
+// signal to the whole process group (Ctrl-C) leaves them to their parent,
+// which ends them when it stops. A signal ignored when the tool started
+// stays ignored.
 
 #include <stdexcept>
 
@@ -19,7 +21,6 @@ public:
 };
 
 void catchStopSignals();
-void ignoreStopSignals();
 
 // The signal that asked the run to stop; 0 while none has.
 int stopSignal();

@@ -16,7 +16,6 @@
 #include <cstring>
 #include <new>
 
-#include "converter/stopSignals.h"
 #include "converter/wire.h"
 
 namespace converter_n {
@@ -174,7 +173,6 @@ void workerPool_c::startWorker(worker_c& worker) {
             // A conversion that never ends would outlive a parent that was
             // ended (a closed output pipe, an interrupt) without the kill.
             prctl(PR_SET_PDEATHSIG, SIGKILL);
-            ignoreStopSignals();
             if (getppid() != parent)
                 _exit(0);
             serve(ends[1], work_, *worker.doing);

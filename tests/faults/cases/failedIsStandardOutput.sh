@@ -16,11 +16,20 @@ for failed in out.txt ./out.txt link.txt /dev/stdout; do
   expect_message err "--failed $failed is the same file as standard output"
 done
 
+for program in "$tool" "$runner"; do
+  status=0
+  "$program" write --failed failed.sdf in.sdf >> in.sdf 2> err || status=$?
+  expect_status "$status" 2
+  expect_same in.sdf.kept in.sdf
+  expect_message err "standard output is the input in.sdf"
+  [ ! -e failed.sdf ] || fail "$program created --failed"
+done
+
 status=0
-"$tool" write in.sdf >> in.sdf 2> err || status=$?
+"$runner" write --failed out.txt in.sdf >> out.txt 2> err || status=$?
 expect_status "$status" 2
-expect_same in.sdf.kept in.sdf
-expect_message err "standard output is the input in.sdf"
+[ "$(cat out.txt)" = kept ] || fail "the Dask runner wrote out.txt"
+expect_message err "--failed out.txt is the same file as standard output"
 
 status=0
 "$tool" write --failed /dev/null in.sdf > /dev/null 2> err || status=$?

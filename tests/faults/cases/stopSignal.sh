@@ -1,4 +1,5 @@
-# SIGTERM or SIGINT while the run waits on its input, a FIFO the case feeds:
+# SIGTERM to the tool, or SIGINT to its process group, while the run waits on
+# its input, a FIFO the case feeds:
 # the run stops at a record boundary, the output and the file of failed
 # records both end there and are flushed, one line names the record, and the
 # exit status is 128 + the signal; in one process and with worker processes.
@@ -45,13 +46,14 @@ for run in "TERM 1" "INT 1" "TERM 2" "INT 2"; do
   read -r signal jobs <<< "$run"
   rm -f in.fifo out.txt failed.sdf err
   mkfifo in.fifo
-  env --default-signal=INT,TERM "$tool" write --tabbed --jobs "$jobs" --failed failed.sdf in.fifo > out.txt 2> err &
+  # A group of its own, which SIGINT reaches whole, workers too, as Ctrl-C would.
+  setsid env --default-signal=INT,TERM "$tool" write --tabbed --jobs "$jobs" --failed failed.sdf in.fifo > out.txt 2> err &
   pid=$!
   started_pids+=("$pid")
   exec 3> in.fifo
   cat feed.sdf >&3
   wait_blocked_on_fifo "$pid"
-  kill -s "$signal" "$pid"
+  if [ "$signal" = INT ]; then kill -s INT -- -"$pid"; else kill -s TERM "$pid"; fi
   status=0
   wait "$pid" || status=$?
   exec 3>&-
