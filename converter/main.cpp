@@ -151,6 +151,13 @@ std::vector<outputFile_c> outputsOf(const commandLine_c& line) {
     return outputs;
 }
 
+// Why the run's outputs may not be written; empty when they may.
+std::string outputsClash(const commandLine_c& line, const std::string& module) {
+    std::vector<readFile_c> reads = inputsRead(line.files);
+    reads.push_back(readFile_c{"the driver module " + module, module});
+    return outputClash(outputsOf(line), reads);
+}
+
 // Once per run, before any record: words the library would pass over unused.
 void warnOfUnrecognisedWords(const std::string& options) {
     for (const std::string& word : unrecognisedWords(options))
@@ -172,17 +179,18 @@ int run(int argc, char** argv) {
             std::cout << "tavr-inchi " << packaging_n::toolVersion << "\n" << inchiLibraryDescription() << "\n";
         return std::cout.flush() ? exitConverted : exitUsageOrIo;
     }
-    const std::string clash = outputClash(outputsOf(line), line.files);
-    if (!clash.empty()) {
-        tell(clash);
-        return exitUsageOrIo;
-    }
     try {
+        const std::string module = line.module ? *line.module : driverModule_c::besideExecutable();
+        const std::string clash = outputsClash(line, module);
+        if (!clash.empty()) {
+            tell(clash);
+            return exitUsageOrIo;
+        }
         const std::vector<inputPart_c> inputs =
             line.shard ? shardInputs(line.files, *line.shard,
                                      line.command == "write" ? inputFormat_e::sdFile : inputFormat_e::inchiText)
                        : wholeInputs(line.files);
-        driverModule_c driver(line.module ? *line.module : driverModule_c::besideExecutable());
+        driverModule_c driver(module);
         if (line.command == "write")
             warnOfUnrecognisedWords(line.write.options);
         std::unique_ptr<recordCommand_c> command =

@@ -70,18 +70,24 @@ outputFile_c namedOutput(const std::string& option, const std::string& path) {
     return outputFile_c{option + " " + path, path};
 }
 
-std::string outputClash(const std::vector<outputFile_c>& outputs, const std::vector<std::string>& inputs) {
+std::vector<readFile_c> inputsRead(const std::vector<std::string>& files) {
+    std::vector<readFile_c> reads;
+    for (const std::string& name : files.empty() ? std::vector<std::string>{"-"} : files)
+        reads.push_back(readFile_c{name == "-" ? standardInputName : "the input " + name, name});
+    return reads;
+}
+
+std::string outputClash(const std::vector<outputFile_c>& outputs, const std::vector<readFile_c>& reads) {
     std::vector<std::optional<fileIdentity_c>> written;
     for (const outputFile_c& output : outputs)
         written.push_back(identifyOutput(output));
     for (size_t k = 0; k < outputs.size(); ++k) {
         if (!written[k] || !written[k]->exists)
             continue;
-        for (const std::string& input : inputs.empty() ? std::vector<std::string>{"-"} : inputs) {
-            const std::optional<fileIdentity_c> read = identify(input);
+        for (const readFile_c& file : reads) {
+            const std::optional<fileIdentity_c> read = identify(file.path);
             if (read && read->exists && clash(*written[k], *read))
-                return outputs[k].what + " is " + (input == "-" ? standardInputName : "the input " + input) +
-                       ": an input is never written";
+                return outputs[k].what + " is " + file.what + ": a file the run reads is never written";
         }
     }
     for (size_t k = 0; k < outputs.size(); ++k) {

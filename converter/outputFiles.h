@@ -15,15 +15,24 @@ struct outputFile_c {
     std::string path;  // empty for standard output, which is already open
 };
 
+// A file the run reads: an input, or the driver module.
+struct readFile_c {
+    std::string what;  // how messages name it, e.g. "the input a.sdf"
+    std::string path;  // "-" for standard input
+};
+
 outputFile_c standardOutput();
 // An output named on the command line by option, e.g. namedOutput("--failed", path).
 outputFile_c namedOutput(const std::string& option, const std::string& path);
 
+// The inputs as given, all of them, whatever part of them a shard reads: the
+// files named ("-" for standard input), or standard input when none is.
+std::vector<readFile_c> inputsRead(const std::vector<std::string>& files);
+
 // Why the outputs may not be written, naming the two that are one file; empty
-// when they may. inputs are the input names as given ("-" for standard input),
-// all of them, whatever part of them this run reads. Standard output counts
-// only as a regular file; a character device such as /dev/null or a terminal
-// takes any number of writers and readers, and clashes with nothing.
-std::string outputClash(const std::vector<outputFile_c>& outputs, const std::vector<std::string>& inputs);
+// when they may. Standard output counts only as a regular file; a character
+// device such as /dev/null or a terminal takes any number of writers and
+// readers, and clashes with nothing.
+std::string outputClash(const std::vector<outputFile_c>& outputs, const std::vector<readFile_c>& reads);
 
 }  // namespace converter_n

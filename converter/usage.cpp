@@ -56,9 +56,9 @@ read    Reads InChI text, each "InChI=" line followed by its "AuxInfo=" line
                   input (the SD record; for read, its InChI and AuxInfo lines),
                   in input order, so that FILE can be converted again.
                   No output may be an input named on the command line (any
-                  of them, whatever the shard) or another output, standard
-                  output included when it is a file: such a run is refused
-                  before anything is written.
+                  of them, whatever the shard), the driver module or another
+                  output, standard output included when it is a file: such a
+                  run is refused before anything is written.
   --shard K/N     Converts only the records that start in the K-th (from 0)
                   of N equal byte ranges of the input files, taken one after
                   another as a single run of bytes: a file may be split
