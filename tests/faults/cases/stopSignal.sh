@@ -28,8 +28,8 @@ failed_among() {
 read_call=0
 [ "$(uname -m)" = aarch64 ] && read_call=63
 wait_blocked_on_fifo() {
-  local fd="" link tries
-  for ((tries = 0; tries < 6000; tries++)); do
+  local fd="" link deadline=$((SECONDS + 240))
+  while [ "$SECONDS" -lt "$deadline" ]; do
     if [ -z "$fd" ]; then
       for link in /proc/"$1"/fd/*; do
         [ "$(readlink "$link")" = "$scratch/in.fifo" ] && fd=${link##*/}
