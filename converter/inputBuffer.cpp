@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "converter/stopSignals.h"
+
 namespace converter_n {
 
 namespace {
@@ -37,7 +39,7 @@ size_t inputBuffer_c::readRaw(char* to, size_t room) {
             bytesRead_ += uint64_t(got);
             return size_t(got);
         }
-        if (errno != EINTR) {
+        if (errno != EINTR || stopSignal() != 0) {
             problem_ = std::strerror(errno);
             return 0;
         }

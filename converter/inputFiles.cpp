@@ -87,18 +87,6 @@ std::unique_ptr<inputBuffer_c> openInput(const std::string& name) {
     return std::make_unique<inputBuffer_c>(fd, true);
 }
 
-bool isAnInput(const std::string& path, const std::vector<inputPart_c>& parts) {
-    struct stat target;
-    if (stat(path.c_str(), &target) != 0)
-        return false;
-    for (const inputPart_c& part : parts) {
-        struct stat status;
-        if (statInput(part.name, status) && status.st_dev == target.st_dev && status.st_ino == target.st_ino)
-            return true;
-    }
-    return false;
-}
-
 uint64_t inputBytes(const std::vector<inputPart_c>& parts) {
     uint64_t total = 0;
     for (const inputPart_c& part : parts) {

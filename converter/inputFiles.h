@@ -38,9 +38,6 @@ std::vector<inputPart_c> wholeInputs(const std::vector<std::string>& files);
 // the reason when it cannot be opened.
 std::unique_ptr<inputBuffer_c> openInput(const std::string& name);
 
-// Whether path is one of the inputs (the same file under any name).
-bool isAnInput(const std::string& path, const std::vector<inputPart_c>& parts);
-
 // The bytes the inputs hold together, when every one is a whole regular file; else 0.
 uint64_t inputBytes(const std::vector<inputPart_c>& parts);
 

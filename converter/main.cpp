@@ -18,7 +18,8 @@
 #include "converter/inchiLibraryVersion.h"
 #include "converter/messages.h"
 #include "converter/optionWords.h"
-#include "converter/outputFile.h"
+#include "converter/outputFiles.h"
+#include "converter/wholeOutputFile.h"
 #include "converter/recordLoop.h"
 #include "converter/shard.h"
 #include "converter/shardInputs.h"
@@ -56,19 +57,9 @@ int runToOutput(const recordCommand_c& command, const std::vector<inputPart_c>& 
                 const commandLine_c& line) {
     if (line.output.empty())
         return runCommand(command, inputs, std::cout, line.run);
-    for (const std::string& path : {line.output, outputFile_c::partialPathOf(line.output)}) {
-        inputPart_c written;
-        written.name = path;
-        const bool isFailedFile = !line.run.failedPath.empty() &&
-                                  (line.run.failedPath == path || isAnInput(line.run.failedPath, {written}));
-        if (isAnInput(path, inputs) || isFailedFile) {
-            tell("--output " + line.output + ": " + path + " is an input or the --failed file; give another file");
-            return exitUsageOrIo;
-        }
-    }
-    std::unique_ptr<outputFile_c> output;
+    std::unique_ptr<wholeOutputFile_c> output;
     try {
-        output = std::make_unique<outputFile_c>(line.output);
+        output = std::make_unique<wholeOutputFile_c>(line.output);
     } catch (const std::runtime_error& error) {
         tell(error.what());
         return exitUsageOrIo;
@@ -85,6 +76,26 @@ int runToOutput(const recordCommand_c& command, const std::vector<inputPart_c>& 
         return exitUsageOrIo;
     }
     return status;
+}
+
+// Every file the run writes; each option that names an output adds its file.
+// -o FILE writes FILE.partial and renames it onto FILE: both are outputs.
+std::vector<outputFile_c> outputsOf(const commandLine_c& line) {
+    std::vector<outputFile_c> outputs{standardOutput()};
+    if (!line.output.empty()) {
+        outputs.push_back(namedOutput("--output", line.output));
+        outputs.push_back(namedOutput("--output", wholeOutputFile_c::partialPathOf(line.output)));
+    }
+    if (!line.run.failedPath.empty())
+        outputs.push_back(namedOutput("--failed", line.run.failedPath));
+    return outputs;
+}
+
+// Why the run's outputs may not be written; empty when they may.
+std::string outputsClash(const commandLine_c& line, const std::string& module) {
+    std::vector<readFile_c> reads = inputsRead(line.files);
+    reads.push_back(readFile_c{"the driver module " + module, module});
+    return outputClash(outputsOf(line), reads);
 }
 
 // Once per run, before any record: words the library would pass over unused.
@@ -109,11 +120,17 @@ int run(int argc, char** argv) {
         return std::cout.flush() ? exitConverted : exitUsageOrIo;
     }
     try {
+        const std::string module = line.module ? *line.module : driverModule_c::besideExecutable();
+        const std::string clash = outputsClash(line, module);
+        if (!clash.empty()) {
+            tell(clash);
+            return exitUsageOrIo;
+        }
         const std::vector<inputPart_c> inputs =
             line.shard ? shardInputs(line.files, *line.shard,
                                      line.command == "write" ? inputFormat_e::sdFile : inputFormat_e::inchiText)
                        : wholeInputs(line.files);
-        driverModule_c driver(line.module ? *line.module : driverModule_c::besideExecutable());
+        driverModule_c driver(module);
         tellNotes(line.notes);
         if (line.command == "write")
             warnOfUnrecognisedWords(line.write.options);

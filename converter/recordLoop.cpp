@@ -1,5 +1,6 @@
 #include "converter/recordLoop.h"
 
+#include <cstring>
 #include <memory>
 #include <new>
 #include <ostream>
@@ -10,6 +11,7 @@
 #include "converter/rangedCommand.h"
 #include "converter/recordCodec.h"
 #include "converter/recordSink.h"
+#include "converter/stopSignals.h"
 #include "converter/workerPool.h"
 
 namespace converter_n {
@@ -28,6 +30,19 @@ void convertHere(const recordCommand_c& command, std::istream& in, const inputPa
     });
 }
 
+// The end of a run that a stop signal cut short: what was written is kept.
+int stopped(recordSink_c& sink, progress_c& progress) {
+    progress.clear();
+    try {
+        sink.finish();
+    } catch (const outputError_c& error) {
+        tell(error.what());
+    }
+    const int signal = stopSignal();
+    tell("stopped by signal " + std::to_string(signal) + " (" + strsignal(signal) + "); " + sink.whereOutputStops());
+    return stoppedExitStatus(signal);
+}
+
 }  // namespace
 
 recordOutcome_c convertRecord(const recordCommand_c& command, const std::string& request) {
@@ -44,11 +59,7 @@ recordOutcome_c convertRecord(const recordCommand_c& command, const std::string&
 
 int runCommand(const recordCommand_c& command, const std::vector<inputPart_c>& inputs, std::ostream& out,
                const runSettings_c& settings) {
-    // Creating the file of failed records empties it: it must not be an input.
-    if (!settings.failedPath.empty() && isAnInput(settings.failedPath, inputs)) {
-        tell("--failed " + settings.failedPath + " is an input; give another file");
-        return exitUsageOrIo;
-    }
+    catchStopSignals();
     progress_c progress(stderr, inputBytes(inputs));
     std::unique_ptr<recordSink_c> sink;
     try {
@@ -81,6 +92,7 @@ int runCommand(const recordCommand_c& command, const std::vector<inputPart_c>& i
                     convertInWorkers(splitting, in, part, buffer, *pool, *sink);
                 else
                     convertHere(splitting, in, part, buffer, *sink);
+                stopIfAsked();
                 bytesBefore += bytesRead(buffer);
                 // A shard's later part of an input may rightly hold no record.
                 if ((ranged ? ranged->recordsOfInput() : sink->inputRecords()) == 0 && part.first) {
@@ -90,15 +102,20 @@ int runCommand(const recordCommand_c& command, const std::vector<inputPart_c>& i
                 }
             },
             [&](const std::string& name, const std::string& reason) {
+                // An open or a read the signal cut short is no fault of the input.
+                stopIfAsked();
                 progress.clear();
                 tell(name + ": " + reason);
             });
+        stopIfAsked();
         sink->finish();
         const std::string note = command.closingNote();
         if (!note.empty()) {
             progress.clear();
             tell(note);
         }
+    } catch (const runStopped_c&) {
+        return stopped(*sink, progress);
     } catch (const workerPoolError_c& error) {
         progress.clear();
         tell(std::string(error.what()) + "; " + sink->whereOutputStops());

@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "converter/messages.h"
+#include "converter/stopSignals.h"
 
 namespace converter_n {
 
@@ -38,6 +39,7 @@ void recordSink_c::startInput(const std::string& name, uint64_t bytesBefore) {
 
 void recordSink_c::put(size_t number, const std::string& label, const std::string& request,
                        const recordOutcome_c& outcome) {
+    stopIfAsked();
     ++inputRecords_;
     lastNumber_ = number;
     errno = 0;

@@ -31,6 +31,8 @@ public:
     // The bytes read of the current input so far.
     void setBytesRead(uint64_t bytes) { bytesRead_ = bytes; }
 
+    // Writes the record's outcome to every output, or, once a stop signal has
+    // come, to none: throws runStopped_c (stopSignals.h).
     void put(size_t number, const std::string& label, const std::string& request, const recordOutcome_c& outcome);
     // Flushes what is buffered. Throws outputError_c.
     void finish();

@@ -47,11 +47,21 @@ On a terminal, standard error shows the progress of runs longer than a second:
 records done and failed, the share of the input read when its size is known,
 and the rate.
 
+No output (standard output when it is a file, -o FILE and FILE.partial,
+--failed FILE) may be an input named on the command line (any of them,
+whatever the shard), the driver module or another output: such a run is
+refused before anything is written.
+
+SIGTERM or SIGINT stops a run between two records: the output and the
+--failed FILE both end after the same record and are flushed, and a message
+names the input and the record they stop after.
+
 Exit status: 0 when every record converted; 1 when some record failed
 (crashed and overrunning records included) or an input held no records; 2 on
 a usage error, an input that cannot be read, a driver module that cannot be
 loaded, worker processes that cannot be started or keep ending outside any
-record, or output that cannot be written.
+record, or output that cannot be written; 128 + the signal when SIGTERM (143)
+or SIGINT (130) stopped the run.
 )";
 }
 

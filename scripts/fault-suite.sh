@@ -11,7 +11,7 @@ cases=("$@")
 passed=0 failed=0
 for c in "${cases[@]}"; do
   [ -f "$c" ] || c="tests/faults/cases/$c.sh"
-  if bash "$c" "$build/bin" samples; then passed=$((passed + 1)); else failed=$((failed + 1)); fi
+  if bash "$c" "$(realpath "$build/bin")" "$PWD/samples"; then passed=$((passed + 1)); else failed=$((failed + 1)); fi
 done
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]

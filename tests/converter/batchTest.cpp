@@ -103,7 +103,7 @@ TEST(BatchTest, FailedRecordsAreSavedAsTheyStoodAndConvertAgain) {
     const std::string before = readFile(input);
     const runResult_c itself = runTool({"write", "--failed", input, input});
     EXPECT_EQ(itself.exitCode, 2);
-    EXPECT_NE(itself.err.find("is an input"), std::string::npos) << itself.err;
+    EXPECT_NE(itself.err.find("--failed " + input + " is the input " + input), std::string::npos) << itself.err;
     EXPECT_EQ(readFile(input), before) << "the input is left as it was";
 }
 

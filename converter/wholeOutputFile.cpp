@@ -1,4 +1,4 @@
-#include "converter/outputFile.h"
+#include "converter/wholeOutputFile.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -7,13 +7,13 @@
 
 namespace converter_n {
 
-outputFile_c::outputFile_c(const std::string& path) : path_(path), partial_(partialPathOf(path)) {
+wholeOutputFile_c::wholeOutputFile_c(const std::string& path) : path_(path), partial_(partialPathOf(path)) {
     stream_.open(partial_, std::ios::binary | std::ios::trunc);
     if (!stream_)
         throw std::runtime_error(partial_ + ": " + std::strerror(errno));
 }
 
-void outputFile_c::complete() {
+void wholeOutputFile_c::complete() {
     stream_.flush();
     if (!stream_)
         throw std::runtime_error(partial_ + ": cannot be written");

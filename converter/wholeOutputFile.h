@@ -8,10 +8,10 @@
 
 namespace converter_n {
 
-class outputFile_c {
+class wholeOutputFile_c {
 public:
     // Creates FILE.partial. Throws std::runtime_error naming it and the reason.
-    explicit outputFile_c(const std::string& path);
+    explicit wholeOutputFile_c(const std::string& path);
 
     std::ostream& stream() { return stream_; }
     const std::string& partialPath() const { return partial_; }
