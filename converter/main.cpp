@@ -133,11 +133,15 @@ commandLine_c parse(int argc, char** argv) {
     }
     if (line.help || line.version)
         return line;
-    if (line.command != "write" && line.command != "read")
+    if (line.command != "write" && line.command != "read" && line.command != "key")
         throw usageError_c(line.command.empty() ? "no command given" : "unknown command " + line.command);
     if (line.command == "read" &&
         (line.write.key || line.write.tabbed || !line.optionTexts.empty() || !line.write.idField.empty()))
         throw usageError_c("--options, --key, --tabbed and --id-field belong to write");
+    if (line.command == "key" && (line.write.key || !line.optionTexts.empty() || !line.write.idField.empty()))
+        throw usageError_c("--options, --key and --id-field belong to write");
+    if (line.command == "key" && line.shard)
+        throw usageError_c("--shard belongs to write and read");
     line.write.options = driverOptions(line.optionTexts);
     return line;
 }
@@ -168,6 +172,8 @@ int run(int argc, char** argv) {
             line.shard ? shardInputs(line.files, *line.shard,
                                      line.command == "write" ? inputFormat_e::sdFile : inputFormat_e::inchiText)
                        : wholeInputs(line.files);
+        if (line.command == "key")
+            return runCommand(*keyCommand(keySettings_c{line.write.tabbed}), inputs, std::cout, line.run);
         driverModule_c driver(line.module ? *line.module : driverModule_c::besideExecutable());
         if (line.command == "write")
             warnOfUnrecognisedWords(line.write.options);
