@@ -7,10 +7,12 @@ namespace converter_n {
 const std::string usageText =
     std::string(R"(Usage: tavr-inchi write [--options TEXT] [--key] [--tabbed] [--id-field NAME] [--jobs N] [--timeout SECONDS] [--failed FILE] [--shard K/N] [--module PATH] [FILE ...]
   or:  tavr-inchi read [--jobs N] [--timeout SECONDS] [--failed FILE] [--shard K/N] [--module PATH] [FILE ...]
+  or:  tavr-inchi key [--tabbed] [--jobs N] [--timeout SECONDS] [--failed FILE] [FILE ...]
   or:  tavr-inchi --help | --version
 
 Converts MDL molfiles and SD files to InChI, and InChI text back to SD files,
-through the InChI driver module, which it loads and calls as a host does.
+through the InChI driver module, which it loads and calls as a host does;
+computes InChIKeys of InChIs.
 
 write   Reads molfiles and SD files (V2000, and V3000 for more than 999 atoms)
         and prints, for each record, the InChI line and the AuxInfo line.
@@ -35,10 +37,31 @@ read    Reads InChI text, each "InChI=" line followed by its "AuxInfo=" line
         more than 999 atoms or bonds): coordinates, charges, isotopes,
         radicals, bond orders, wedges, either double bonds, the chiral flag,
         and a valence where the AuxInfo fixes an atom's hydrogens, so that
-        writing the SD file again gives the same InChI. The places write kept
-        for its failed records (a tabbed row without an InChI, or empty lines
-        as many as a record's) become SD records without atoms, so that
-        records out equal records in.
+        writing the SD file again gives the same InChI. The atoms come in
+        the order of the molecule the AuxInfo was written from, and each
+        record's title is the line before its InChI (inchi_main's
+        "Structure: N" line too) or a tabbed row's first field (write's
+        title or ID). A record whose InChI line does not fit the structure
+        of its AuxInfo fails, both sides named: the InChI the driver
+        computes for the structure must have the InChI line's formula and
+        connection table (/c) in its main layer, and the line must pass the
+        InChI library's check (see key). The places write kept for its
+        failed records (a tabbed row without an InChI, or empty lines as
+        many as a record's) become SD records without atoms, so that records
+        out equal records in.
+
+key     Reads one InChI a line and prints its "InChIKey=" line, computed by
+        the InChI library; every input line, an empty one too, gives one
+        output line, empty for a line that fails. A line with tabs is a row
+        whose InChI is its first field that starts with "InChI=" (write's
+        tabbed output, or an ID and an InChI); its first field names it in
+        messages. A line fails when it holds no InChI, when the InChI
+        library's check finds no "InChI=" prefix, no valid version or an
+        invalid layout (it checks the form of the layers, not that they
+        make a structure: "InChI=1S/garbage" passes), or when the library
+        computes no key.
+  --tabbed        Prints each input line with its key as a last field after
+                  a tab (an empty field when the line fails).
 
   --jobs N        Converts the records in N worker processes, by default as
                   many as there are processors this program may run on; 1
@@ -53,8 +76,9 @@ read    Reads InChI text, each "InChI=" line followed by its "AuxInfo=" line
                   a worker process, so with --jobs 1 the records are converted
                   in one worker.
   --failed FILE   Writes every record that fails to FILE as it stood in the
-                  input (the SD record; for read, its InChI and AuxInfo lines),
-                  in input order, so that FILE can be converted again.
+                  input (the SD record; for read, its InChI and AuxInfo lines;
+                  for key, its line), in input order, so that FILE can be
+                  converted again.
   --shard K/N     Converts only the records that start in the K-th (from 0)
                   of N equal byte ranges of the input files, taken one after
                   another as a single run of bytes: a file may be split
@@ -64,7 +88,8 @@ read    Reads InChI text, each "InChI=" line followed by its "AuxInfo=" line
                   numbers in messages are those of the whole file, and "no
                   records" or a file that cannot be read is told by one shard
                   only. Needs regular files by name: standard input is
-                  refused, and so is a gzip file when N is above 1.
+                  refused, and so is a gzip file when N is above 1. For
+                  write and read.
   --module PATH   The driver module to load; by default the one installed
                   with this program (lib/tavr-inchi/ of its prefix), or
                   ../lib/libtavrinchi.so from its directory in a build tree.
@@ -76,7 +101,8 @@ read    Reads InChI text, each "InChI=" line followed by its "AuxInfo=" line
 
 A record that fails keeps its place in the output: empty lines (with
 --tabbed, the title or ID and an empty field) from write, an SD record
-without atoms from read. A message on standard error names the input, the
+without atoms from read, an empty line (with --tabbed, the row and an empty
+field) from key. A message on standard error names the input, the
 record number, the ID or title and the reason: for input that cannot be
 parsed, the line and the field. Bytes that are not printable are shown as
 \xHH. The driver refuses aromatic (type 4) and query bonds, query and pseudo

@@ -85,7 +85,8 @@ TEST(KeyTabbedTest, RowsGetTheirKeyAsALastField) {
         << keys.err;
 }
 
-TEST(KeyUsageTest, WriteOptionsAndShardsAreRefused) {
+TEST(KeyUsageTest, HelpTellsItAndWriteOptionsAndShardsAreRefused) {
+    EXPECT_NE(runTool({"--help"}).out.find("tavr-inchi key [--tabbed]"), std::string::npos);
     for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
              {"key", "--options", "FixedH"}, {"key", "--key"}, {"key", "--id-field", "CID"}, {"key", "--shard", "0/2"}}) {
         const runResult_c result = runTool(args);
