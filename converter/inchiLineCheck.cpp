@@ -37,21 +37,13 @@ mainLayers_c mainLayers(std::string_view inchi) {
     return layers;
 }
 
-// The words that let the library take a structure above its usual atom limit.
-std::string checkOptions(refhost::refMolecule_c& molecule) {
-    const std::string largeMolecules = "LargeMolecules";
-    return molecule.indicesOfKind(kindAtom).size() > inchiAtomLimit("") && largeMoleculesAsked(largeMolecules)
-               ? largeMolecules
-               : std::string();
-}
-
 // The driver's InChI of the molecule; empty when it gives none.
 std::string computedInchi(const driverModule_c& driver, refhost::refMolecule_c& molecule) {
     refhost::refAttributes_c attributes;
     if (driver.preWrite()(&attributes, &molecule, nullptr) != 1)
         return {};
     refhost::memoryOutStream_c stream;
-    const std::string options = checkOptions(molecule);
+    const std::string options = optionsForAtoms(molecule.indicesOfKind(kindAtom).size());
     if (driver.write()(&molecule, &stream, options.c_str(), nullptr) != 1)
         return {};
     const std::string& text = stream.text();
