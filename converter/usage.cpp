@@ -50,16 +50,17 @@ read    Reads InChI text, each "InChI=" line followed by its "AuxInfo=" line
         many as a record's) become SD records without atoms, so that records
         out equal records in.
 
-key     Reads one InChI a line and prints its "InChIKey=" line, computed by
-        the InChI library; every input line, an empty one too, gives one
-        output line, empty for a line that fails. A line with tabs is a row
-        whose InChI is its first field that starts with "InChI=" (write's
-        tabbed output, or an ID and an InChI); its first field names it in
-        messages. A line fails when it holds no InChI, when the InChI
-        library's check finds no "InChI=" prefix, no valid version or an
-        invalid layout (it checks the form of the layers, not that they
-        make a structure: "InChI=1S/garbage" passes), or when the library
-        computes no key.
+key     Reads one InChI a line (a list, or write's output with --options
+        AUXNONE, where an AuxInfo line would be a line without an InChI)
+        and prints its "InChIKey=" line, computed by the InChI library;
+        every input line, an empty one too, gives one output line, empty
+        for a line that fails. A line with tabs is a row whose InChI is its
+        first field that starts with "InChI=" (write's tabbed output, or an
+        ID and an InChI); its first field names it in messages. A line fails
+        when it holds no InChI, when the InChI library's check finds no
+        "InChI=" prefix, no valid version or an invalid layout (it checks
+        the form of the layers, not that they make a structure:
+        "InChI=1S/garbage" passes), or when the library computes no key.
   --tabbed        Prints each input line with its key as a last field after
                   a tab (an empty field when the line fails).
 
