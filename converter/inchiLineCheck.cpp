@@ -37,13 +37,17 @@ mainLayers_c mainLayers(std::string_view inchi) {
     return layers;
 }
 
+// Stereo and the AuxInfo play no part in the layers compared, so the library
+// is spared perceiving and writing them.
+constexpr char layersUnused[] = "SNon AuxNone";
+
 // The driver's InChI of the molecule; empty when it gives none.
 std::string computedInchi(const driverModule_c& driver, refhost::refMolecule_c& molecule) {
     refhost::refAttributes_c attributes;
     if (driver.preWrite()(&attributes, &molecule, nullptr) != 1)
         return {};
     refhost::memoryOutStream_c stream;
-    const std::string options = optionsForAtoms(molecule.indicesOfKind(kindAtom).size());
+    const std::string options = optionsForAtoms(molecule.indicesOfKind(kindAtom).size()) + ' ' + layersUnused;
     if (driver.write()(&molecule, &stream, options.c_str(), nullptr) != 1)
         return {};
     const std::string& text = stream.text();

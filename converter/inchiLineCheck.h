@@ -3,9 +3,9 @@
 // AuxInfo line: lines that have slipped out of step, or an InChI edited by
 // hand, would otherwise give a structure under the wrong identifier. The
 // InChI of the structure is computed by the driver, as a write of the SD
-// output would compute it, with no options (LargeMolecules where the atoms
-// need it); the main layer's formula and connection table (/c) of the two
-// InChIs must be equal. Those layers are the same whatever options made the
+// output would compute it, without stereo and AuxInfo (and with
+// LargeMolecules where the atoms need it); the main layer's formula and
+// connection table (/c) of the two InChIs must be equal. Those layers are the same whatever options made the
 // InChI line (FixedH, RecMet and SUCF add layers, they change neither).
 // Hydrogen, charge, stereo and isotope layers are not compared.
 
