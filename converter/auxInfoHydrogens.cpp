@@ -1,11 +1,8 @@
 #include "converter/auxInfoHydrogens.h"
 
-#include <inchi_api.h>
-
-#include <cstring>
 #include <vector>
 
-#include "driver/inchiLibrary.h"
+#include "converter/auxInfoParse.h"
 #include "host/hostCodes.h"
 #include "read/firstReferenceOrder.h"
 #include "refhost/refMolecule.h"
@@ -13,34 +10,6 @@
 namespace converter_n {
 
 namespace {
-
-// The library's record of one parse, released however the caller leaves.
-class parsedAuxInfo_c {
-public:
-    explicit parsedAuxInfo_c(const std::string& auxInfo) {
-        std::memset(&input_, 0, sizeof input_);
-        std::memset(&data_, 0, sizeof data_);
-        data_.pInp = &input_;
-        std::vector<char> text(auxInfo.begin(), auxInfo.end());
-        text.push_back('\0');
-        const int addHydrogens = 0;
-        const int sameUnknownAndUndefined = 0;
-        int rc = Get_inchi_Input_FromAuxInfo(text.data(), addHydrogens, sameUnknownAndUndefined, &data_);
-        ok_ = InChI_n::librarySucceeded(rc);
-    }
-    ~parsedAuxInfo_c() { Free_inchi_Input(&input_); }
-    parsedAuxInfo_c(const parsedAuxInfo_c&) = delete;
-    parsedAuxInfo_c& operator=(const parsedAuxInfo_c&) = delete;
-
-    bool ok() const { return ok_; }
-    const inchi_Input& input() const { return input_; }
-    bool chiral() const { return data_.bChiral == 1; }
-
-private:
-    inchi_Input input_;
-    InchiInpData data_;
-    bool ok_ = false;
-};
 
 int bondOrderSum(refhost::refMolecule_c& molecule, refhost::refAtom_c& atom) {
     int sum = 0;
@@ -52,9 +21,8 @@ int bondOrderSum(refhost::refMolecule_c& molecule, refhost::refAtom_c& atom) {
 
 }  // namespace
 
-auxInfoFacts_c encodeAuxInfoHydrogens(const std::string& auxInfo, refhost::refMolecule_c& molecule) {
+auxInfoFacts_c encodeAuxInfoHydrogens(const auxInfoParse_c& parsed, refhost::refMolecule_c& molecule) {
     auxInfoFacts_c facts;
-    parsedAuxInfo_c parsed(auxInfo);
     if (!parsed.ok())
         return facts;
     facts.chiral = parsed.chiral();

@@ -6,13 +6,13 @@
 // them to the library's rules. Parsing the same AuxInfo with hydrogens added
 // tells the two apart: fixed atoms get a count, the others -1.
 
-#include <string>
-
 namespace refhost {
 class refMolecule_c;
 }
 
 namespace converter_n {
+
+class auxInfoParse_c;
 
 struct auxInfoFacts_c {
     bool chiral = false;  // the structure was marked chiral
@@ -21,8 +21,8 @@ struct auxInfoFacts_c {
 // Gives each atom whose hydrogens the AuxInfo fixes a valence of its bond
 // order sum plus those hydrogens, so that the molfile's valence field carries
 // them; the other atoms keep no valence. molecule must be what TavrRead built
-// from auxInfo: its atoms, in index order, are the library's atom records in
+// from the AuxInfo parsed: its atoms, in index order, are the library's atom records in
 // the order read/firstReferenceOrder.h states.
-auxInfoFacts_c encodeAuxInfoHydrogens(const std::string& auxInfo, refhost::refMolecule_c& molecule);
+auxInfoFacts_c encodeAuxInfoHydrogens(const auxInfoParse_c& parsed, refhost::refMolecule_c& molecule);
 
 }  // namespace converter_n

@@ -91,6 +91,7 @@ bool isOptionWord(const std::string& arg) {
 // options. The long options and the two short ones are left to getopt.
 void checkWordsOutsideOptions(int argc, char** argv) {
     bool positional = false;
+    bool commandSeen = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (positional || arg == "-" || arg.empty()) {
@@ -113,8 +114,10 @@ void checkWordsOutsideOptions(int argc, char** argv) {
                 misplacedWord(arg);
             throw usageError_c("unknown option " + arg);
         }
-        if (!exists(arg) && isOptionWord(arg))
+        // The first word that is no option is the command.
+        if (commandSeen && !exists(arg) && isOptionWord(arg))
             misplacedWord(arg);
+        commandSeen = true;
     }
 }
 
@@ -265,13 +268,16 @@ commandLine_c parseCommandLine(int argc, char** argv) {
     const std::vector<const toolOption_c*> given = parseOptions(argc, argv, line, optionTexts);
     if (line.help || line.version)
         return line;
-    if (line.command != "write" && line.command != "read")
+    const unsigned commandBit = line.command == "write" ? unsigned(forWrite)
+                                : line.command == "read"  ? unsigned(forRead)
+                                : line.command == "key"   ? unsigned(forKey)
+                                                          : 0u;
+    if (!commandBit)
         throw usageError_c(line.command.empty() ? "no command given" : "unknown command " + line.command);
-    const unsigned commandBit = line.command == "write" ? forWrite : forRead;
     for (const toolOption_c* option : given)
         if (!(option->commands & commandBit))
-            throw usageError_c("--" + std::string(option->name) + " goes with " +
-                               (commandBit == forWrite ? "read" : "write") + ", not " + line.command);
+            throw usageError_c("--" + std::string(option->name) + " goes with " + commandNames(option->commands) +
+                               ", not " + line.command);
     line.write.options = joinedOptionWords(takeReferenceWords(bareOptionWords(optionTexts), line));
     if (line.run.records && line.shard)
         throw usageError_c("--records and --shard do not go together: a shard's records are counted in its files");

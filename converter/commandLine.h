@@ -21,7 +21,7 @@ public:
 };
 
 struct commandLine_c {
-    std::string command;  // "write" or "read"
+    std::string command;  // "write", "read" or "key"
     std::optional<std::string> module;
     writeSettings_c write;
     runSettings_c run;

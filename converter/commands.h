@@ -1,5 +1,5 @@
 #pragma once
-// The tool's two commands, as the record loop (recordLoop.h) runs them.
+// The tool's commands, as the record loop (recordLoop.h) runs them.
 
 #include <memory>
 #include <string>
@@ -22,9 +22,15 @@ struct writeSettings_c {
     std::string idField;  // the SD data field that names a record; empty: its title does
 };
 
+struct keySettings_c {
+    bool tabbed = false;  // each output line is the input line with its key as a last field
+};
+
 // SD records in, InChI lines out.
 std::unique_ptr<recordCommand_c> writeCommand(const driverModule_c& driver, const writeSettings_c& settings);
 // InChI records in, SD records out.
 std::unique_ptr<recordCommand_c> readCommand(const driverModule_c& driver);
+// InChI lines in, InChIKey lines out, through the InChI library alone.
+std::unique_ptr<recordCommand_c> keyCommand(const keySettings_c& settings);
 
 }  // namespace converter_n

@@ -9,6 +9,8 @@ namespace converter_n {
 
 namespace {
 
+constexpr char largeMoleculesWord[] = "LargeMolecules";
+
 std::string upper(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
     return text;
@@ -18,7 +20,12 @@ std::string upper(std::string text) {
 
 bool largeMoleculesAsked(const std::string& options) {
     return inchiGeneration_n::largeMoleculesAtomLimit != 0 &&
-           upper(options).find("LARGEMOLECULES") != std::string::npos;
+           upper(options).find(upper(largeMoleculesWord)) != std::string::npos;
+}
+
+std::string optionsForAtoms(size_t atoms) {
+    return atoms > inchiGeneration_n::atomLimit && largeMoleculesAsked(largeMoleculesWord) ? largeMoleculesWord
+                                                                                           : std::string();
 }
 
 size_t inchiAtomLimit(const std::string& options) {

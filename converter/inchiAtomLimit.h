@@ -13,6 +13,9 @@ namespace converter_n {
 bool largeMoleculesAsked(const std::string& options);
 
 size_t inchiAtomLimit(const std::string& options);
+// The option text that lets the library take a structure of that many atoms:
+// none, or LargeMolecules above the usual limit where the library has it.
+std::string optionsForAtoms(size_t atoms);
 
 // The limit in words for a refusal: "1023 the InChI library 1.03 takes", or
 // on a generation with LargeMolecules, "... takes without LargeMolecules" or

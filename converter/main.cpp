@@ -130,11 +130,14 @@ int run(int argc, char** argv) {
             line.shard ? shardInputs(line.files, *line.shard,
                                      line.command == "write" ? inputFormat_e::sdFile : inputFormat_e::inchiText)
                        : wholeInputs(line.files);
+        tellOfTerminalInput(inputs);
+        // key asks the InChI library alone; the other commands go through the driver.
+        if (line.command == "key")
+            return runToOutput(*keyCommand(keySettings_c{line.write.tabbed}), inputs, line);
         driverModule_c driver(module);
         tellNotes(line.notes);
         if (line.command == "write")
             warnOfUnrecognisedWords(line.write.options);
-        tellOfTerminalInput(inputs);
         std::unique_ptr<recordCommand_c> command =
             line.command == "write" ? writeCommand(driver, line.write) : readCommand(driver);
         return runToOutput(*command, inputs, line);

@@ -1,10 +1,14 @@
 // tavr-inchi read: InChI records (InChI line and AuxInfo line) in, SD records out.
 
 #include "converter/auxInfoHydrogens.h"
+#include "converter/auxInfoParse.h"
 #include "converter/commands.h"
 #include "converter/driverModule.h"
+#include "converter/inchiLineCheck.h"
 #include "converter/inchiRecords.h"
+#include "converter/molfile/hostMolecule.h"
 #include "converter/molfile/molfile.h"
+#include "converter/originalAtomOrder.h"
 #include "converter/recordCodec.h"
 #include "host/hostCodes.h"
 #include "refhost/refAttributes.h"
@@ -54,10 +58,20 @@ private:
         // SD record without atoms would not give the InChI back.
         if (molecule.indicesOfKind(kindAtom).empty())
             return failed(record, "the AuxInfo on line " + std::to_string(record.auxLine) + " holds no atoms");
-        auxInfoFacts_c facts = encodeAuxInfoHydrogens(record.auxInfo, molecule);
+        auxInfoParse_c parsed(record.auxInfo);
+        auxInfoFacts_c facts = encodeAuxInfoHydrogens(parsed, molecule);
         if (facts.chiral)
             molecule.newGroup(groupChiralFlag);
-        return recordOutcome_c{sdRecord(molecule, record.title), {}};
+        std::optional<molfile_n::molStructure_c> original = inOriginalOrder(molecule, parsed);
+        if (!original)
+            return failed(record, "the InChI library's own parse of the AuxInfo on line " +
+                                      std::to_string(record.auxLine) + " does not match the driver's");
+        refhost::refMolecule_c inOrder;
+        molfile_n::buildHostMolecule(*original, inOrder);
+        const std::string mismatch = inchiLineMismatch(driver_, inOrder, record);
+        if (!mismatch.empty())
+            return failed(record, mismatch);
+        return recordOutcome_c{sdRecord(inOrder, record.title), {}};
     }
 
     const driverModule_c& driver_;

@@ -41,6 +41,8 @@ constexpr auto sdFields = std::make_tuple(&sdRecord_c::text, &sdRecord_c::number
 constexpr auto inchiFields =
     std::make_tuple(&inchiRecord_c::inchi, &inchiRecord_c::auxInfo, &inchiRecord_c::title, &inchiRecord_c::number,
                     &inchiRecord_c::line, &inchiRecord_c::auxLine, &inchiRecord_c::tabbed);
+constexpr auto inchiLineFields =
+    std::make_tuple(&inchiLineRecord_c::text, &inchiLineRecord_c::number, &inchiLineRecord_c::line);
 constexpr auto outcomeFields = std::make_tuple(&recordOutcome_c::output, &recordOutcome_c::failure);
 
 template <class side_t, class record_t, class fields_t>
@@ -76,6 +78,10 @@ sdRecord_c decodeSdRecord(const std::string& message) {
 
 std::string encodeInchiRecord(const inchiRecord_c& record) { return encode(record, inchiFields); }
 inchiRecord_c decodeInchiRecord(const std::string& message) { return decode<inchiRecord_c>(message, inchiFields); }
+std::string encodeInchiLine(const inchiLineRecord_c& record) { return encode(record, inchiLineFields); }
+inchiLineRecord_c decodeInchiLine(const std::string& message) {
+    return decode<inchiLineRecord_c>(message, inchiLineFields);
+}
 std::string encodeOutcome(const recordOutcome_c& outcome) { return encode(outcome, outcomeFields); }
 recordOutcome_c decodeOutcome(const std::string& message) { return decode<recordOutcome_c>(message, outcomeFields); }
 

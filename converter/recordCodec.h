@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "converter/inchiLineRecords.h"
 #include "converter/inchiRecords.h"
 #include "converter/molfile/molfile.h"
 #include "converter/recordOutcome.h"
@@ -15,6 +16,9 @@ molfile_n::sdRecord_c decodeSdRecord(const std::string& message);
 
 std::string encodeInchiRecord(const inchiRecord_c& record);
 inchiRecord_c decodeInchiRecord(const std::string& message);
+
+std::string encodeInchiLine(const inchiLineRecord_c& record);
+inchiLineRecord_c decodeInchiLine(const std::string& message);
 
 std::string encodeOutcome(const recordOutcome_c& outcome);
 recordOutcome_c decodeOutcome(const std::string& message);

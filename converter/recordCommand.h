@@ -1,5 +1,5 @@
 #pragma once
-// A command as the record loop sees it. Both commands take their records the
+// A command as the record loop sees it. The commands take their records the
 // same way: the parent process splits an input into records, each carried as
 // one encoded request; converting a request is a pure step (request in,
 // outcome out) that may run in this process or in a worker; the parent puts

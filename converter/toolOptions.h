@@ -8,7 +8,17 @@
 namespace converter_n {
 
 // Which commands an option goes with.
-enum commandSet_e : unsigned { forWrite = 1, forRead = 2, forBoth = forWrite | forRead };
+enum commandSet_e : unsigned {
+    forWrite = 1,
+    forRead = 2,
+    forKey = 4,
+    forWriteAndRead = forWrite | forRead,
+    forEvery = forWrite | forRead | forKey,
+};
+
+// Where --help lists an option: after write's description, among the options
+// every command shares, or last, with --help and --version.
+enum class helpSection_e { write, shared, general };
 
 enum class optionId_e {
     options,
@@ -32,6 +42,7 @@ struct toolOption_c {
     char shortName;         // '\0' for none
     const char* valueName;  // nullptr for an option that takes no value
     unsigned commands;      // commandSet_e bits; 0 for options outside the commands
+    helpSection_e section;
     const char* help;       // the paragraph --help prints
 };
 
@@ -45,9 +56,10 @@ std::string optionSynopsis(const toolOption_c& option);
 // The usage line of a command: its name and the options that go with it.
 std::string commandUsage(const char* command, unsigned commandBit);
 
-// The option paragraphs of the options that go with commandBit exactly
-// (forBoth: those shared by both commands), indented and wrapped as --help
-// prints them.
-std::string optionParagraphs(unsigned commandBit);
+// The option paragraphs of a section, indented and wrapped as --help prints them.
+std::string optionParagraphs(helpSection_e section);
+
+// The commands an option goes with, for a message: "write", "write and read".
+std::string commandNames(unsigned commands);
 
 }  // namespace converter_n

@@ -7,32 +7,56 @@ namespace converter_n {
 
 std::string usageText() {
     return "Usage: " + commandUsage("write", forWrite) + "\n  or:  " + commandUsage("read", forRead) +
-           "\n  or:  tavr-inchi --help | --version\n\n" + R"(Converts MDL molfiles and SD files to InChI, and InChI text back to SD files,
-through the InChI driver module, which it loads and calls as a host does.
+           "\n  or:  " + commandUsage("key", forKey) + "\n  or:  tavr-inchi --help | --version\n\n" +
+           R"(Converts MDL molfiles and SD files to InChI, and InChI text back to SD files,
+through the InChI driver module, which it loads and calls as a host does;
+computes InChIKeys of InChIs.
 
 write   Reads molfiles and SD files (V2000, and V3000 for more than 999 atoms)
         and prints, for each record, the InChI line and the AuxInfo line.
 )" +
-           optionParagraphs(forWrite) + R"(
+           optionParagraphs(helpSection_e::write) + R"(
 read    Reads InChI text, each "InChI=" line followed by its "AuxInfo=" line
         (write's output, plain or tabbed, or inchi_main's), takes each
         structure from its AuxInfo and writes an SD file (V2000, V3000 for
         more than 999 atoms or bonds): coordinates, charges, isotopes,
         radicals, bond orders, wedges, either double bonds, the chiral flag,
         and a valence where the AuxInfo fixes an atom's hydrogens, so that
-        writing the SD file again gives the same InChI. The places write kept
-        for its failed records (a tabbed row without an InChI, or empty lines
-        as many as a record's) become SD records without atoms, so that
-        records out equal records in.
+        writing the SD file again gives the same InChI. The atoms come in
+        the order of the molecule the AuxInfo was written from, and each
+        record's title is the line before its InChI (inchi_main's
+        "Structure: N" line too) or a tabbed row's first field (write's
+        title or ID). A record whose InChI line does not fit the structure
+        of its AuxInfo fails, both sides named: the InChI the driver
+        computes for the structure must have the InChI line's formula and
+        connection table (/c) in its main layer, and the line must pass the
+        InChI library's check (see key). The places write kept for its
+        failed records (a tabbed row without an InChI, or empty lines as
+        many as a record's) become SD records without atoms, so that records
+        out equal records in.
+
+key     Reads one InChI a line (a list, or write's output with --options
+        AUXNONE, where an AuxInfo line would be a line without an InChI)
+        and prints its "InChIKey=" line, computed by the InChI library;
+        every input line, an empty one too, gives one output line, empty
+        for a line that fails. A line with tabs is a row whose InChI is its
+        first field that starts with "InChI=" (write's tabbed output, or an
+        ID and an InChI); its first field names it in messages. A line fails
+        when it holds no InChI, when the InChI library's check finds no
+        "InChI=" prefix, no valid version or an invalid layout (it checks
+        the form of the layers, not that they make a structure:
+        "InChI=1S/garbage" passes), or when the library computes no key.
+        --tabbed (above) adds the key to each row.
 
 )" +
-           optionParagraphs(forBoth) + R"(  FILE            Input files; none, or "-", reads standard input. An input
+           optionParagraphs(helpSection_e::shared) + R"(  FILE            Input files; none, or "-", reads standard input. An input
                   that starts with the gzip magic (.sdf.gz) is decompressed
                   as it is read.
-)" + optionParagraphs(0) + R"(
+)" + optionParagraphs(helpSection_e::general) + R"(
 A record that fails keeps its place in the output: empty lines (with
 --tabbed, the title or ID and an empty field) from write, an SD record
-without atoms from read. A message on standard error names the input, the
+without atoms from read, an empty line (with --tabbed, the row and an empty
+field) from key. A message on standard error names the input, the
 record number, the ID or title and the reason: for input that cannot be
 parsed, the line and the field. Bytes that are not printable are shown as
 \xHH. The driver refuses aromatic (type 4) and query bonds, query and pseudo
