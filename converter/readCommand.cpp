@@ -57,7 +57,11 @@ private:
         auxInfoFacts_c facts = encodeAuxInfoHydrogens(record.auxInfo, molecule);
         if (facts.chiral)
             molecule.newGroup(groupChiralFlag);
-        return recordOutcome_c{sdRecord(molecule, record.title), {}};
+        try {
+            return recordOutcome_c{sdRecord(molecule, record.title), {}};
+        } catch (const molfile_n::unwritableMolecule_c& error) {
+            return failed(record, "the AuxInfo on line " + std::to_string(record.auxLine) + " gives " + error.what());
+        }
     }
 
     const driverModule_c& driver_;

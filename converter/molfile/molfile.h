@@ -114,6 +114,13 @@ void readMolfile(const std::string& text, refhost::refMolecule_c& molecule, size
 // The same for a record of an SD file; an over-limit record is refused.
 void readMolfile(const sdRecord_c& record, refhost::refMolecule_c& molecule);
 
+// A molecule that no molfile can hold as it is (a coordinate that is not
+// finite): what() says why.
+class unwritableMolecule_c : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 // Most atoms (and bonds) the V2000 counts line can hold; larger molecules are
 // written as V3000.
 constexpr size_t maxV2000Count = 999;
@@ -125,7 +132,8 @@ constexpr size_t maxV2000Count = 999;
 // written with the bond's atoms swapped, valence 0 as 15, an unset
 // valence as an empty field. V2000 when atoms and bonds both fit
 // maxV2000Count and every coordinate and symbol fits its atom-block columns,
-// V3000 otherwise.
+// V3000 otherwise. A title that starts with "$$$$" gets one leading blank.
+// Throws unwritableMolecule_c.
 std::string writeMolfile(refhost::refMolecule_c& molecule, const std::string& title);
 
 }  // namespace molfile_n

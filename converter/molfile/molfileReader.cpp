@@ -13,13 +13,11 @@ void readMolfile(const std::string& text, refhost::refMolecule_c& molecule, size
     structure.comment = std::string(lines.next("comment line"));
     std::string_view counts = lines.next("counts line");
     std::string_view version = column(counts, 33, 6);
+    // Every other version text is V2000's, as the reference reader takes it.
     if (version == "V3000" || counts.find("V3000") != std::string_view::npos)
         parseV3000(lines, structure);
-    else if (version.empty() || counts.find("V2000") != std::string_view::npos)
-        parseV2000(lines, counts, structure);
     else
-        throw molfileError_c(lines.line(), "counts line version", "'" + std::string(version) +
-                                                                      "' is neither V2000 nor V3000");
+        parseV2000(lines, counts, structure);
     buildHostMolecule(structure, molecule);
 }
 

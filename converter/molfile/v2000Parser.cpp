@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "converter/molfile/bondPairs.h"
 #include "converter/molfile/molfile.h"
 #include "converter/molfile/v2000Parser.h"
 
@@ -43,12 +44,16 @@ molAtom_c parseAtom(std::string_view text, size_t line) {
     int massDifference = parseIntIn(column(text, 34, 2), -99, 99, line, "atom mass difference");
     if (massDifference != 0)
         atom.isotope = isotopicShiftFlag + massDifference;
-    int chargeCode = parseIntIn(column(text, 36, 3), 0, 7, line, "atom charge");
+    // Codes past MDL's 1..7 continue its rule (8 is -4, -1 is +5), as the
+    // reference reader takes them.
+    int chargeCode = parseIntIn(column(text, 36, 3), atomByteFieldMin, atomByteFieldMax, line, "atom charge");
     if (chargeCode == 4)
         atom.radical = 2;
     else if (chargeCode != 0)
         atom.charge = 4 - chargeCode;
-    atom.valence = parseIntIn(column(text, 48, 3), 0, 15, line, "atom valence");
+    const int valence = parseIntIn(column(text, 48, 3), atomByteFieldMin, atomByteFieldMax, line, "atom valence");
+    if (valence != 0)
+        atom.valence = valence;
     return atom;
 }
 
@@ -64,10 +69,14 @@ molBond_c parseBond(std::string_view text, size_t line, size_t atomCount) {
     int stereo = parseIntIn(column(text, 9, 3), 0, 6, line, "bond stereo");
     if (stereo == 2 || stereo == 5)
         throw molfileError_c(line, "bond stereo", std::to_string(stereo) + " is no stereo code");
-    // A code that does not fit the bond's order (a wedge on a double bond, an
-    // 'either double' mark on a single one) carries no stereo.
-    bool doubleBond = bond.type == 2;
-    if ((doubleBond && stereo == 3) || (!doubleBond && stereo != 3))
+    // On a double bond "either" is 3, and 4 (a single bond's "either")
+    // means the same there, as the reference reader takes it; any other code
+    // that does not fit the bond's order (a wedge on a double bond, 3 on a
+    // single one) carries no stereo.
+    const bool doubleBond = bond.type == 2;
+    if (doubleBond && (stereo == 3 || stereo == 4))
+        bond.stereo = 3;
+    else if (!doubleBond && stereo != 3)
         bond.stereo = stereo;
     return bond;
 }
@@ -175,13 +184,27 @@ private:
     bool isotopesReset_ = false;
 };
 
+// MDL's valence field 15 is a valence of zero. The reference reader takes it
+// so only on an atom without bonds, and on a bonded atom as fifteen, like 16
+// and up; this reader follows it, so that both give the library the same
+// structure.
+void takeZeroValences(molStructure_c& structure) {
+    std::vector<bool> bonded(structure.atoms.size(), false);
+    for (const molBond_c& bond : structure.bonds)
+        bonded[bond.first] = bonded[bond.second] = true;
+    for (size_t i = 0; i < structure.atoms.size(); ++i)
+        if (structure.atoms[i].valence == mdlZeroValence && !bonded[i])
+            structure.atoms[i].valence = 0;
+}
+
 }  // namespace
 
 void parseV2000(molfileLines_c& lines, std::string_view countsLine, molStructure_c& structure) {
     size_t countsAt = lines.line();
     int atomCount = parseIntIn(column(countsLine, 0, 3), 0, 999, countsAt, "counts line atom count", -1);
     int bondCount = parseIntIn(column(countsLine, 3, 3), 0, 999, countsAt, "counts line bond count", -1);
-    structure.chiral = parseIntIn(column(countsLine, 12, 3), 0, 1, countsAt, "counts line chiral flag") == 1;
+    // Any flag but 0 sets the chiral flag, as the reference reader takes it.
+    structure.chiral = parseInt(column(countsLine, 12, 3), countsAt, "counts line chiral flag") != 0;
 
     structure.atoms.reserve(size_t(atomCount));
     for (int i = 0; i < atomCount; ++i) {
@@ -193,6 +216,7 @@ void parseV2000(molfileLines_c& lines, std::string_view countsLine, molStructure
         structure.atoms.push_back(parseAtom(text, lines.line()));
     }
     structure.bonds.reserve(size_t(bondCount));
+    bondPairs_c pairs;
     for (int i = 0; i < bondCount; ++i) {
         std::string_view text = lines.next("bond", size_t(i + 1), size_t(bondCount));
         if (looksLikeAtomLine(text))
@@ -204,7 +228,9 @@ void parseV2000(molfileLines_c& lines, std::string_view countsLine, molStructure
                                  std::to_string(bondCount) + " bonds announced on line " +
                                      std::to_string(countsAt) + ", but the bond block ends here");
         structure.bonds.push_back(parseBond(text, lines.line(), structure.atoms.size()));
+        pairs.add(structure.bonds.back(), lines.line());
     }
+    takeZeroValences(structure);
     propertiesBlock_c(lines, structure).parse();
     // An atom-block mass difference that no "M  ISO" line voided must give a
     // mass number: the writer states masses as such, and none is below 1.

@@ -65,7 +65,6 @@ TEST(MolfileErrorTest, EachFaultNamesItsLineAndField) {
         {"empty text", "", 1, "title"},
         {"header only", "t\n p\n\n", 4, "counts line"},
         {"non-numeric atom count", replaceLine(good, 4, "  x  2  0  0  0  0  0  0  0  0999 V2000"), 4, "atom count"},
-        {"unknown version", replaceLine(good, 4, "  3  2  0  0  0  0  0  0  0  0999 V4000"), 4, "version"},
         {"more atoms announced than given", replaceLine(good, 4, "  4  2  0  0  0  0  0  0  0  0999 V2000"), 8,
          "atom count"},
         {"fewer atoms announced than given", replaceLine(good, 4, "  2  2  0  0  0  0  0  0  0  0999 V2000"), 7,
@@ -77,10 +76,11 @@ TEST(MolfileErrorTest, EachFaultNamesItsLineAndField) {
         {"non-numeric coordinate", replaceLine(good, 6, "    1.0x00    0.0000    0.0000 C   0  0  0  0  0  0"), 6,
          "x coordinate"},
         {"missing symbol", replaceLine(good, 6, "    1.0000    0.0000    0.0000"), 6, "symbol"},
-        {"charge code out of range", replaceLine(good, 6, "    1.0000    0.0000    0.0000 C   0  8  0  0  0  0"), 6,
+        {"charge code beyond a byte", replaceLine(good, 6, "    1.0000    0.0000    0.0000 C   0128  0  0  0  0"), 6,
          "charge"},
-        {"valence out of range", replaceLine(good, 6, "    1.0000    0.0000    0.0000 C   0  0  0  0  0 16"), 6,
+        {"valence beyond a byte", replaceLine(good, 6, "    1.0000    0.0000    0.0000 C   0  0  0  0  0128"), 6,
          "valence"},
+        {"two bonds between the same atoms", replaceLine(good, 9, "  2  1  1  0"), 9, "bond"},
         {"bond atom beyond the atoms", replaceLine(good, 9, "  2  4  1  0"), 9, "second atom"},
         {"bond atom zero", replaceLine(good, 9, "  0  3  1  0"), 9, "first atom"},
         {"bond to itself", replaceLine(good, 9, "  2  2  1  0"), 9, "second atom"},
@@ -109,6 +109,33 @@ TEST(MolfileErrorTest, LineNumbersCountFromTheRecordsPlaceInTheFile) {
         EXPECT_EQ(error.line(), 109u);
         EXPECT_STREQ(error.what(), "line 109, bond second atom: 7 is not in 1..3");
     }
+}
+
+// The reference reader refuses a second bond between two atoms; the message
+// names both lines, whichever way round the second one gives the atoms, and
+// bond lines are read by their fixed columns: "  21  8  1  0" is atoms 2 and 1
+// (a bond type 8), not atoms 21 and 8.
+TEST(MolfileErrorTest, TwoBondsBetweenTheSameAtomsNameBothLines) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"  2  1  1  0", "line 9, bond: atoms 2 and 1 are already bonded on line 8: multiple bonds between two atoms"},
+        {"  1  2  2  0", "line 9, bond: atoms 1 and 2 are already bonded on line 8: multiple bonds between two atoms"},
+        {"  21  8  1  0",
+         "line 9, bond: atoms 2 and 1 are already bonded on line 8: multiple bonds between two atoms"},
+    };
+    for (const auto& [bondLine, message] : cases) {
+        refhost::refMolecule_c molecule;
+        try {
+            molfile_n::readMolfile(replaceLine(ethanol(), 9, bondLine), molecule);
+            ADD_FAILURE() << bondLine << ": no error";
+        } catch (const molfile_n::molfileError_c& error) {
+            EXPECT_STREQ(error.what(), message.c_str()) << bondLine;
+        }
+    }
+    const std::string v3 = "t\n p\n\n  0  0  0     0  0            999 V3000\nM  V30 BEGIN CTAB\n"
+                           "M  V30 COUNTS 2 2 0 0 0\nM  V30 BEGIN ATOM\nM  V30 1 C 0 0 0 0\nM  V30 2 O 1 0 0 0\n"
+                           "M  V30 END ATOM\nM  V30 BEGIN BOND\nM  V30 1 1 1 2\nM  V30 2 1 2 1\nM  V30 END BOND\n"
+                           "M  V30 END CTAB\nM  END\n";
+    expectError({"two V3000 bonds between the same atoms", v3, 13, "bond"});
 }
 
 TEST(MolfileErrorTest, BinaryBytesAreShownEscaped) {
