@@ -86,8 +86,8 @@ struct atomValues_c {
     std::vector<std::pair<size_t, int>> entries;
 };
 
-atomValues_c parseAtomValues(std::string_view text, size_t line, size_t atomCount, const std::string& field,
-                             int low, int high) {
+// The blank-separated items after the tag.
+std::vector<std::string_view> tokensOf(std::string_view text) {
     std::vector<std::string_view> tokens;
     std::string_view rest = text.substr(6);
     while (!(rest = trimmed(rest)).empty()) {
@@ -95,6 +95,12 @@ atomValues_c parseAtomValues(std::string_view text, size_t line, size_t atomCoun
         tokens.push_back(rest.substr(0, end));
         rest = end == std::string_view::npos ? std::string_view() : rest.substr(end);
     }
+    return tokens;
+}
+
+atomValues_c parseAtomValues(std::string_view text, size_t line, size_t atomCount, const std::string& field,
+                             int low, int high) {
+    const std::vector<std::string_view> tokens = tokensOf(text);
     if (tokens.empty())
         throw molfileError_c(line, field + " count", "missing");
     int count = parseIntIn(tokens[0], 1, 8, line, field + " count");
@@ -121,10 +127,14 @@ public:
             if (startsWith(text, "M  END"))
                 return;
             if (startsWith(text, "M  CHG")) {
+                if (!recognised(text, line, "M  CHG", -15, 15))
+                    continue;
                 resetChargesOnce();
                 for (auto [atom, value] : parseAtomValues(text, line, s_.atoms.size(), "M  CHG", -15, 15).entries)
                     s_.atoms[atom].charge = value;
             } else if (startsWith(text, "M  RAD")) {
+                if (!recognised(text, line, "M  RAD", 0, 3))
+                    continue;
                 resetChargesOnce();
                 for (auto [atom, value] : parseAtomValues(text, line, s_.atoms.size(), "M  RAD", 0, 3).entries)
                     s_.atoms[atom].radical = value;
@@ -150,6 +160,22 @@ public:
     }
 
 private:
+    // The reference reader drops an "M  CHG" or "M  RAD" line of whole
+    // numbers that it does not recognise (a count outside 1..8 or other than
+    // the pairs given, an atom that is not there, a value out of range) as if
+    // it were not there, atom-block charges kept, and converts the record; so
+    // does this reader. Text that is no whole number is refused as before.
+    bool recognised(std::string_view text, size_t line, const std::string& field, int low, int high) const {
+        try {
+            parseAtomValues(text, line, s_.atoms.size(), field, low, high);
+            return true;
+        } catch (const molfileError_c&) {
+            for (std::string_view token : tokensOf(text))
+                parseInt(token, line, field);
+            return false;
+        }
+    }
+
     // An "M  CHG" or "M  RAD" line discards every charge and radical of the
     // atom block, an "M  ISO" line every mass difference.
     void resetChargesOnce() {

@@ -85,6 +85,11 @@ std::string difluoroethene(const std::string& stereo) {
                        9, bondStereoColumn, stereo);
 }
 
+// The record with a property line before its "M  END".
+std::string withProperty(const std::string& record, const std::string& property) {
+    return record.substr(0, record.rfind("M  END")) + property + "\nM  END\n";
+}
+
 std::string atomField(const std::string& record, size_t atom, size_t column, const std::string& field) {
     return withColumns(record, firstAtomLine + atom - 1, column, field);
 }
@@ -117,6 +122,17 @@ std::vector<lenientCase_c> lenientCases() {
         // The reference passes the code on as a single bond's "either" (its
         // AuxInfo marks the bond "d" in /rB); the host has a double bond's
         // "either" only, which the library marks "w".
+        {"M  CHG value 16: the line is dropped, atom-block charges kept",
+         withProperty(atomField(methylamine(), 1, chargeColumn, "  3"), "M  CHG  1   1  16"), outcome_e::same},
+        {"M  CHG count 9: the line is dropped",
+         withProperty(atomField(methylamine(), 1, chargeColumn, "  3"),
+                      "M  CHG  9   2  -1   2  -1   2  -1   2  -1   2  -1   2  -1   2  -1   2  -1   2  -1"),
+         outcome_e::same},
+        {"M  CHG count disagrees: the line is dropped",
+         withProperty(atomField(methylamine(), 1, chargeColumn, "  3"), "M  CHG  2   2  -1"), outcome_e::same},
+        {"M  CHG atom not there: the line is dropped", withProperty(methylamine(), "M  CHG  1   3   1"),
+         outcome_e::same},
+        {"M  RAD value 4: the line is dropped", withProperty(methylamine(), "M  RAD  1   1   4"), outcome_e::same},
         {"stereo 4 on a double bond is either", difluoroethene("  4"), outcome_e::sameInchi},
         {"charge code beyond a byte", atomField(methylamine(), 1, chargeColumn, "128"), outcome_e::refused,
          "atom charge: 128 is not in -128..127"},

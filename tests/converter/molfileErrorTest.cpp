@@ -91,10 +91,11 @@ TEST(MolfileErrorTest, EachFaultNamesItsLineAndField) {
         {"data items before M  END", cutAfterLine(good, 9) + ">  <ID>\n1\n\n", 10, "M  END"},
         {"truncated in the atoms", cutAfterLine(good, 6), 7, "atom 3 of 3"},
         {"truncated in the bonds", cutAfterLine(good, 8), 9, "bond 2 of 2"},
-        {"M  CHG atom out of range", replaceLine(good, 10, "M  CHG  1   4   1\nM  END"), 10, "M  CHG atom"},
-        {"M  CHG count disagrees", replaceLine(good, 10, "M  CHG  2   1   1\nM  END"), 10, "M  CHG"},
+        {"M  ISO atom out of range", replaceLine(good, 10, "M  ISO  1   4  13\nM  END"), 10, "M  ISO atom"},
+        {"M  ISO count disagrees", replaceLine(good, 10, "M  ISO  2   1  13\nM  END"), 10, "M  ISO"},
         {"M  ISO value not a number", replaceLine(good, 10, "M  ISO  1   1  1x\nM  END"), 10, "M  ISO value"},
-        {"M  RAD code 4", replaceLine(good, 10, "M  RAD  1   1   4\nM  END"), 10, "M  RAD value"},
+        {"M  CHG value not a number", replaceLine(good, 10, "M  CHG  1   1  1x\nM  END"), 10, "M  CHG"},
+        {"M  RAD atom not a number", replaceLine(good, 10, "M  RAD  1   a   2\nM  END"), 10, "M  RAD"},
         {"binary bytes", binaryBytes(), 4, "counts line"},
     };
     for (const errorCase_c& c : cases) expectError(c);
