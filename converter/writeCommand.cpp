@@ -8,6 +8,7 @@
 #include "converter/inchiKey.h"
 #include "converter/molfile/molfile.h"
 #include "converter/recordCodec.h"
+#include "converter/referenceValenceLimit.h"
 #include "converter/refusalReason.h"
 #include "converter/molfile/sdDataField.h"
 #include "refhost/refAttributes.h"
@@ -86,7 +87,7 @@ private:
     recordOutcome_c outcomeOf(const molfile_n::sdRecord_c& record) const override {
         refhost::refMolecule_c molecule;
         try {
-            molfile_n::readMolfile(record, molecule);
+            molfile_n::readMolfile(record, molecule, valenceLimit_);
         } catch (const molfile_n::molfileError_c& error) {
             return failed(record, error.what());
         }
@@ -129,6 +130,7 @@ private:
     }
 
     const driverModule_c& driver_;
+    const molfile_n::valenceLimit_c valenceLimit_ = referenceValenceLimit();
     writeSettings_c settings_;
     bool withAuxInfo_;
 };

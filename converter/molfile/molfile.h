@@ -35,6 +35,8 @@
 #include <string>
 #include <string_view>
 
+#include "converter/molfile/molAtom.h"
+
 namespace refhost {
 class refMolecule_c;
 }
@@ -107,12 +109,21 @@ private:
     std::string carry_;  // a line that spans blocks
 };
 
+// The highest valence an atom may state: above it the record fails, the
+// message naming whose limit it is (setBy, e.g. "the InChI library's
+// reference reader takes"). By default any valence the V2000 field can hold.
+struct valenceLimit_c {
+    int most = atomByteFieldMax;
+    std::string setBy = "the valence field holds";
+};
+
 // Parses the molfile at the start of text into molecule, which should hold no
 // objects yet. firstLine is the file line number of text's first line. Throws
 // molfileError_c; the molecule then holds what was read before the fault.
-void readMolfile(const std::string& text, refhost::refMolecule_c& molecule, size_t firstLine = 1);
+void readMolfile(const std::string& text, refhost::refMolecule_c& molecule, size_t firstLine = 1,
+                 const valenceLimit_c& valenceLimit = {});
 // The same for a record of an SD file; an over-limit record is refused.
-void readMolfile(const sdRecord_c& record, refhost::refMolecule_c& molecule);
+void readMolfile(const sdRecord_c& record, refhost::refMolecule_c& molecule, const valenceLimit_c& valenceLimit = {});
 
 // A molecule that no molfile can hold as it is (a coordinate that is not
 // finite): what() says why.

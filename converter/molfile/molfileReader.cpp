@@ -5,7 +5,20 @@
 
 namespace molfile_n {
 
-void readMolfile(const std::string& text, refhost::refMolecule_c& molecule, size_t firstLine) {
+namespace {
+
+void refuseValencesAbove(const valenceLimit_c& limit, const molStructure_c& structure) {
+    for (const molAtom_c& atom : structure.atoms)
+        if (atom.valence != valenceUnset && atom.valence > limit.most)
+            throw molfileError_c(atom.line, "atom valence",
+                                 std::to_string(atom.valence) + " is above " + std::to_string(limit.most) + ", the most " +
+                                     limit.setBy);
+}
+
+}  // namespace
+
+void readMolfile(const std::string& text, refhost::refMolecule_c& molecule, size_t firstLine,
+                 const valenceLimit_c& valenceLimit) {
     molfileLines_c lines(text, firstLine);
     molStructure_c structure;
     structure.title = std::string(lines.next("title line"));
@@ -18,13 +31,14 @@ void readMolfile(const std::string& text, refhost::refMolecule_c& molecule, size
         parseV3000(lines, structure);
     else
         parseV2000(lines, counts, structure);
+    refuseValencesAbove(valenceLimit, structure);
     buildHostMolecule(structure, molecule);
 }
 
-void readMolfile(const sdRecord_c& record, refhost::refMolecule_c& molecule) {
+void readMolfile(const sdRecord_c& record, refhost::refMolecule_c& molecule, const valenceLimit_c& valenceLimit) {
     if (record.overLimit)
         throw molfileError_c(record.firstLine, "record", "longer than the converter takes");
-    readMolfile(record.text, molecule, record.firstLine);
+    readMolfile(record.text, molecule, record.firstLine, valenceLimit);
 }
 
 }  // namespace molfile_n

@@ -19,6 +19,7 @@ enum class outcome_e {
     same,       // both convert: the same InChI and AuxInfo
     sameInchi,  // both convert: the same InChI; the AuxInfo differs as the case says
     refused,    // both refuse the record; the tool's message holds the case's reason
+    asTheGeneration,  // same where this generation's reference converts, else refused
 };
 
 struct lenientCase_c {
@@ -59,6 +60,7 @@ atomLine_c at(const char* symbol, double x, double y = 0) {
 }
 
 std::string ethane() { return v2000({at("C", 0), at("C", 1.5)}, {{1, 2}}); }
+std::string ethene() { return v2000({at("C", 0), at("C", 1.5)}, {{1, 2, 2}}); }
 std::string methylamine() { return v2000({at("N", 0), at("C", 1.5)}, {{1, 2}}); }
 // A zirconium with four chlorines, as a real record of the InChI project's
 // organometallics holds it: valence field 20 on the metal.
@@ -99,6 +101,11 @@ std::vector<lenientCase_c> lenientCases() {
         {"valence 20 on a metal", atomField(zirconiumChloride(), 1, valenceColumn, " 20"), outcome_e::same},
         {"valence 16 on an atom without bonds", atomField(v2000({at("C", 0)}, {}), 1, valenceColumn, " 16"),
          outcome_e::same},
+        // 1.03 converts it; inchi-1 1.07.3 refuses a valence above 20 (and
+        // 1.07.3's inchi_main, which reads molfiles by code of its own,
+        // converts it), so the case follows the generation's own reference.
+        {"valence 21 on an atom with a double bond", atomField(ethene(), 1, valenceColumn, " 21"),
+         outcome_e::asTheGeneration, "line 12, atom valence: 21 is above 20"},
         {"valence 15 on a bonded atom is fifteen", atomField(ethane(), 1, valenceColumn, " 15"), outcome_e::same},
         {"valence 15 on an atom without bonds is zero", atomField(v2000({at("Na", 0)}, {}), 1, valenceColumn, " 15"),
          outcome_e::same},
@@ -174,14 +181,16 @@ TEST(LenientFieldTest, AsTheReferenceExecutablesReadThem) {
         const runResult_c mine = runTool(args);
         const std::vector<std::string> out = lines(mine.out + "\n");
         ASSERT_GE(out.size(), 4u) << mine.out << mine.err;
+        // The generation's own reference executable: inchi-1 where there is one.
+        const reference_c& own = references[1].available ? references[1] : references[0];
         for (const reference_c& reference : references) {
-            if (!reference.available)
+            if (!reference.available || (c.outcome == outcome_e::asTheGeneration && &reference != &own))
                 continue;
             SCOPED_TRACE(reference.name);
             const std::vector<referenceRecord_c> expected = reference.run(file, c.options);
             ASSERT_FALSE(expected.empty()) << "the reference did not run";
             const bool converted = expected.size() == 2 && !expected[1].inchi.empty();
-            if (c.outcome == outcome_e::refused) {
+            if (c.outcome == outcome_e::refused || (c.outcome == outcome_e::asTheGeneration && !converted)) {
                 EXPECT_FALSE(converted) << expected[1].inchi;
                 EXPECT_EQ(mine.exitCode, 1);
                 EXPECT_EQ(out[2], "");
@@ -197,7 +206,7 @@ TEST(LenientFieldTest, AsTheReferenceExecutablesReadThem) {
             const bool chiralFlagPassed = !c.options.empty();
             const std::string expectedAux =
                 chiralFlagPassed ? expected[1].auxInfo : withoutChiralMark(expected[1].auxInfo);
-            if (c.outcome == outcome_e::same)
+            if (c.outcome != outcome_e::sameInchi)
                 EXPECT_EQ(out[3], expectedAux);
             else
                 EXPECT_NE(out[3], expectedAux) << "the AuxInfo is the reference's now: make the case 'same'";
