@@ -120,46 +120,70 @@ class propertiesBlock_c {
 public:
     propertiesBlock_c(molfileLines_c& lines, molStructure_c& structure) : lines_(lines), s_(structure) {}
 
+    // The properties up to "M  END".
     void parse() {
         for (;;) {
             std::string_view text = lines_.next("M  END");
-            size_t line = lines_.line();
             if (startsWith(text, "M  END"))
                 return;
-            if (startsWith(text, "M  CHG")) {
-                if (!recognised(text, line, "M  CHG", -15, 15))
-                    continue;
-                resetChargesOnce();
-                for (auto [atom, value] : parseAtomValues(text, line, s_.atoms.size(), "M  CHG", -15, 15).entries)
-                    s_.atoms[atom].charge = value;
-            } else if (startsWith(text, "M  RAD")) {
-                if (!recognised(text, line, "M  RAD", 0, 3))
-                    continue;
-                resetChargesOnce();
-                for (auto [atom, value] : parseAtomValues(text, line, s_.atoms.size(), "M  RAD", 0, 3).entries)
-                    s_.atoms[atom].radical = value;
-            } else if (startsWith(text, "M  ISO")) {
-                resetIsotopesOnce();
-                for (auto [atom, value] : parseAtomValues(text, line, s_.atoms.size(), "M  ISO", 1, 999).entries)
-                    s_.atoms[atom].isotope = value;
-            } else if (startsWith(text, "M  ALS") || startsWith(text, "M  RGP")) {
-                markPseudo(text, line);
-            } else if (startsWith(text, "A  ") || startsWith(text, "G  ")) {
-                lines_.next("the text line of " + std::string(text.substr(0, 3)));
-            } else if (startsWith(text, "S  SKP")) {
-                int skip = parseIntIn(column(text, 6, 3), 0, 999, line, "S  SKP count");
-                for (int i = 0; i < skip; ++i)
-                    lines_.next("a line skipped by S  SKP");
-            } else if (startsWith(text, "> ") || startsWith(text, "$$$$")) {
-                throw molfileError_c(line, "M  END", "missing before the data items");
-            } else if (looksLikeBondLine(text)) {
-                throw molfileError_c(line, "counts line bond count",
-                                     std::to_string(s_.bonds.size()) + " bonds announced, but this is one more bond line");
-            }
+            take(text, lines_.line());
         }
     }
 
+    // A counts line without a version text is the format's older form: the
+    // reference reader takes exactly as many property lines as its property
+    // count (columns 30-32) says, "M  END" among them or not, and after them
+    // an "M  END" or data items only.
+    void parseCounted(int count) {
+        for (int i = 0; i < count; ++i) {
+            std::string_view text = lines_.next("property line", size_t(i + 1), size_t(count));
+            if (!startsWith(text, "M  END"))
+                take(text, lines_.line());
+        }
+        if (lines_.atEnd())
+            return;
+        std::string_view text = lines_.next("M  END");
+        if (!startsWith(text, "M  END") && !startsWith(text, "> "))
+            throw molfileError_c(lines_.line(), "counts line property count",
+                                 std::to_string(count) + " property lines announced (the counts line has no version), "
+                                                         "but this is one more");
+    }
+
 private:
+    // One line of the properties block.
+    void take(std::string_view text, size_t line) {
+        if (startsWith(text, "M  CHG")) {
+            if (!recognised(text, line, "M  CHG", -15, 15))
+                return;
+            resetChargesOnce();
+            for (auto [atom, value] : parseAtomValues(text, line, s_.atoms.size(), "M  CHG", -15, 15).entries)
+                s_.atoms[atom].charge = value;
+        } else if (startsWith(text, "M  RAD")) {
+            if (!recognised(text, line, "M  RAD", 0, 3))
+                return;
+            resetChargesOnce();
+            for (auto [atom, value] : parseAtomValues(text, line, s_.atoms.size(), "M  RAD", 0, 3).entries)
+                s_.atoms[atom].radical = value;
+        } else if (startsWith(text, "M  ISO")) {
+            resetIsotopesOnce();
+            for (auto [atom, value] : parseAtomValues(text, line, s_.atoms.size(), "M  ISO", 1, 999).entries)
+                s_.atoms[atom].isotope = value;
+        } else if (startsWith(text, "M  ALS") || startsWith(text, "M  RGP")) {
+            markPseudo(text, line);
+        } else if (startsWith(text, "A  ") || startsWith(text, "G  ")) {
+            lines_.next("the text line of " + std::string(text.substr(0, 3)));
+        } else if (startsWith(text, "S  SKP")) {
+            int skip = parseIntIn(column(text, 6, 3), 0, 999, line, "S  SKP count");
+            for (int i = 0; i < skip; ++i)
+                lines_.next("a line skipped by S  SKP");
+        } else if (startsWith(text, "> ") || startsWith(text, "$$$$")) {
+            throw molfileError_c(line, "M  END", "missing before the data items");
+        } else if (looksLikeBondLine(text)) {
+            throw molfileError_c(line, "counts line bond count",
+                                 std::to_string(s_.bonds.size()) + " bonds announced, but this is one more bond line");
+        }
+    }
+
     // The reference reader drops an "M  CHG" or "M  RAD" line of whole
     // numbers that it does not recognise (a count outside 1..8 or other than
     // the pairs given, an atom that is not there, a value out of range) as if
@@ -257,7 +281,15 @@ void parseV2000(molfileLines_c& lines, std::string_view countsLine, molStructure
         pairs.add(structure.bonds.back(), lines.line());
     }
     takeZeroValences(structure);
-    propertiesBlock_c(lines, structure).parse();
+    // Each STEXT entry of the counts line is two lines after the bonds.
+    const int stextEntries = parseIntIn(column(countsLine, 15, 3), 0, 999, countsAt, "counts line STEXT count");
+    for (int i = 0; i < 2 * stextEntries; ++i)
+        lines.next("STEXT line", size_t(i + 1), size_t(2 * stextEntries));
+    propertiesBlock_c properties(lines, structure);
+    if (column(countsLine, 33, 6).empty())
+        properties.parseCounted(parseIntIn(column(countsLine, 30, 3), 0, 999, countsAt, "counts line property count"));
+    else
+        properties.parse();
     // An atom-block mass difference that no "M  ISO" line voided must give a
     // mass number: the writer states masses as such, and none is below 1.
     for (const molAtom_c& atom : structure.atoms)
