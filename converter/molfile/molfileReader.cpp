@@ -11,8 +11,8 @@ void refuseValencesAbove(const valenceLimit_c& limit, const molStructure_c& stru
     for (const molAtom_c& atom : structure.atoms)
         if (atom.valence != valenceUnset && atom.valence > limit.most)
             throw molfileError_c(atom.line, "atom valence",
-                                 std::to_string(atom.valence) + " is above " + std::to_string(limit.most) + ", the most " +
-                                     limit.setBy);
+                                 std::to_string(atom.valence) + " is above " + std::to_string(limit.most) +
+                                     ", the most " + limit.setBy);
 }
 
 }  // namespace

@@ -32,11 +32,13 @@ void refuseNonFiniteCoordinates(const molStructure_c& s) {
     for (size_t i = 0; i < s.atoms.size(); ++i) {
         const molAtom_c& a = s.atoms[i];
         const double coordinates[] = {a.x, a.y, a.z};
-        for (int axis = 0; axis < 3; ++axis)
-            if (!std::isfinite(coordinates[axis]))
-                throw unwritableMolecule_c("atom " + std::to_string(i + 1) + " the " + "xyz"[axis] +
-                                           std::string(" coordinate ") + (std::isnan(coordinates[axis]) ? "nan" : "inf") +
-                                           ", which no molfile can hold");
+        for (int axis = 0; axis < 3; ++axis) {
+            if (std::isfinite(coordinates[axis]))
+                continue;
+            const char* value = std::isnan(coordinates[axis]) ? "nan" : "inf";
+            throw unwritableMolecule_c("atom " + std::to_string(i + 1) + " the " + "xyz"[axis] + " coordinate " +
+                                       value + ", which no molfile can hold");
+        }
     }
 }
 
