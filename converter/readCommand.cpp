@@ -71,7 +71,11 @@ private:
         const std::string mismatch = inchiLineMismatch(driver_, inOrder, record);
         if (!mismatch.empty())
             return failed(record, mismatch);
-        return recordOutcome_c{sdRecord(inOrder, record.title), {}};
+        try {
+            return recordOutcome_c{sdRecord(inOrder, record.title), {}};
+        } catch (const molfile_n::unwritableMolecule_c& error) {
+            return failed(record, "the AuxInfo on line " + std::to_string(record.auxLine) + " gives " + error.what());
+        }
     }
 
     const driverModule_c& driver_;

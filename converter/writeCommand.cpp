@@ -10,6 +10,7 @@
 #include "converter/messages.h"
 #include "converter/molfile/molfile.h"
 #include "converter/recordCodec.h"
+#include "converter/referenceValenceLimit.h"
 #include "converter/refusalReason.h"
 #include "converter/molfile/sdDataField.h"
 #include "refhost/refAttributes.h"
@@ -107,7 +108,7 @@ private:
     recordOutcome_c outcomeOf(const molfile_n::sdRecord_c& record) const override {
         refhost::refMolecule_c molecule;
         try {
-            molfile_n::readMolfile(record, molecule);
+            molfile_n::readMolfile(record, molecule, valenceLimit_);
         } catch (const molfile_n::molfileError_c& error) {
             return failed(record, error.what() + inputKindHint(record.text, record.number));
         }
@@ -150,6 +151,7 @@ private:
     }
 
     const driverModule_c& driver_;
+    const molfile_n::valenceLimit_c valenceLimit_ = referenceValenceLimit();
     writeSettings_c settings_;
     bool withAuxInfo_;
     mutable std::string inputName_;

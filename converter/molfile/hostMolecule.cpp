@@ -14,13 +14,9 @@ namespace {
 
 // The driver takes valence minus bond order sum as the implicit hydrogen
 // count, and -1 there would ask the InChI library to add hydrogens of its own.
-// A valence field below the bond order sum therefore means no hydrogens (as
-// MDL readers take it), and 15 means a valence of zero: no hydrogens either.
-int hostValence(int field, int bondOrderSum) {
-    if (field == 15)
-        return bondOrderSum;
-    return std::max(field, bondOrderSum);
-}
+// A valence below the bond order sum (negative ones too) therefore means no
+// hydrogens, as the reference reader takes it.
+int hostValence(int valence, int bondOrderSum) { return std::max(valence, bondOrderSum); }
 
 // MDL single-bond stereo codes: the wedge seen from the bond's first atom.
 constexpr int mdlUp = 1;
@@ -75,9 +71,9 @@ void buildHostMolecule(const molStructure_c& structure, refhost::refMolecule_c& 
         orderSums[b.second] += b.type;
     }
     for (size_t i = 0; i < structure.atoms.size(); ++i) {
-        int field = structure.atoms[i].valence;
-        if (field != 0)
-            molecule.atom(indices[i])->setValence(hostValence(field, orderSums[i]));
+        const int valence = structure.atoms[i].valence;
+        if (valence != valenceUnset)
+            molecule.atom(indices[i])->setValence(hostValence(valence, orderSums[i]));
     }
     if (structure.chiral)
         molecule.newGroup(groupChiralFlag);
@@ -100,12 +96,8 @@ mdlBondEnds_c mdlStereo(refhost::refBond_c& bond) {
     return {stereo != 0 && wedge.fromSecondEnd, stereo};
 }
 
-// Host valence to the MDL field: unset stays empty, 0 is written as 15, and a
-// valence the field cannot hold is left out.
-int valenceField(int32_t valence) {
-    if (valence == atom_c::valenceNotSet || valence < 0 || valence > 14)
-        return 0;
-    return valence == 0 ? 15 : valence;
+int recordValence(int32_t valence) {
+    return valence == atom_c::valenceNotSet || valence < 0 ? valenceUnset : valence;
 }
 
 }  // namespace
@@ -132,7 +124,7 @@ molStructure_c structureOf(refhost::refMolecule_c& molecule) {
         const int32_t electrons = atom.countValue(countRadicalElectrons);
         a.radical = radicalOf(electrons, atom.multiplicityValue());
         a.isotope = atom.isotopeValue();
-        a.valence = valenceField(atom.valenceValue());
+        a.valence = recordValence(atom.valenceValue());
         positions.emplace(index, structure.atoms.size());
         structure.atoms.push_back(std::move(a));
     }

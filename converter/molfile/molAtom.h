@@ -3,9 +3,14 @@
 // knows of its symbol and isotope.
 
 #include <cstddef>
+#include <limits>
 #include <string>
 
 namespace molfile_n {
+
+// An atom whose record states no valence: the InChI library adds hydrogens
+// by its own rules.
+constexpr int valenceUnset = std::numeric_limits<int>::min();
 
 struct molAtom_c {
     double x = 0, y = 0, z = 0;
@@ -14,9 +19,18 @@ struct molAtom_c {
     int charge = 0;
     int radical = 0;      // MDL code: 0 none, 1 singlet, 2 doublet, 3 triplet
     int isotope = 0;      // 0 none; an absolute mass; or 10000 + a difference from the average mass
-    int valence = 0;      // MDL field: 0 unset, 1..14 the valence, 15 a valence of 0
+    int valence = valenceUnset;  // as the record states it, 0 among the valences
     size_t line = 0;      // file line the atom came from (0 when not from a file)
 };
+
+// The reference reader keeps the atom block's charge code and valence in a
+// signed byte and refuses a line whose field does not fit one; every value
+// that fits has a meaning there.
+constexpr int atomByteFieldMin = -128;
+constexpr int atomByteFieldMax = 127;
+
+// The V2000 valence field's code for a valence of zero.
+constexpr int mdlZeroValence = 15;
 
 // Shifts the InChI library accepts: 10000 + d for |d| <= 100.
 constexpr int isotopicShiftFlag = 10000;

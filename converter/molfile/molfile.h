@@ -9,19 +9,19 @@
 //  - element: the symbol; D and T stay symbols of their own. Symbols that name
 //    no element (A, Q, *, L, LP, R#, atom lists, V3000 queries) keep their text
 //    and get kind() atomKindQuery, which the driver refuses;
-//  - charge: atom-block code 1..7 (code 4, a doublet radical, gives no charge);
-//    an "M  CHG" or "M  RAD" line anywhere in the block discards every
-//    atom-block charge and radical, as inchi_main reads them;
+//  - charge: atom-block code c gives 4 - c (code 4, a doublet radical, gives
+//    no charge); an "M  CHG" or "M  RAD" line anywhere in the block discards
+//    every atom-block charge and radical, as inchi_main reads them;
 //  - isotope: "M  ISO" gives the absolute mass; the atom-block mass difference d
 //    gives 10000 + d, the InChI library's shift from the element's average
 //    mass; an "M  ISO" line discards every atom-block mass difference;
 //  - radical: "M  RAD" (or atom-block charge code 4 as a doublet) gives the
 //    radical, as setHostRadical sets it (host/hostCodes.h);
 //  - valence field: 0 leaves the valence unset (the InChI library then adds
-//    hydrogens by its own rules); 1..14 sets it, raised to the atom's bond
-//    order sum when below it, and 15 (a valence of zero) sets the bond order
-//    sum: the driver takes valence minus bond order sum as the implicit
-//    hydrogen count, so both mean no hydrogens, never a negative count;
+//    hydrogens by its own rules); any other value sets it, raised to the
+//    atom's bond order sum when below it (negative ones too), and 15 on an
+//    atom without bonds is a valence of zero: the driver takes valence minus
+//    bond order sum as the implicit hydrogen count, never a negative one;
 //  - bonds: order = the MDL bond type (4 aromatic and 5..8 queries included, so
 //    that the driver refuses them); first bond atom = the bond's first end;
 //    single-bond stereo 1 -> wedgeUp, 6 -> wedgeDown, 4 -> wedgeEither;
@@ -34,6 +34,8 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+
+#include "converter/molfile/molAtom.h"
 
 namespace refhost {
 class refMolecule_c;
@@ -107,12 +109,28 @@ private:
     std::string carry_;  // a line that spans blocks
 };
 
+// The highest valence an atom may state: above it the record fails, the
+// message naming whose limit it is (setBy, e.g. "the InChI library's
+// reference reader takes"). By default any valence the V2000 field can hold.
+struct valenceLimit_c {
+    int most = atomByteFieldMax;
+    std::string setBy = "the valence field holds";
+};
+
 // Parses the molfile at the start of text into molecule, which should hold no
 // objects yet. firstLine is the file line number of text's first line. Throws
 // molfileError_c; the molecule then holds what was read before the fault.
-void readMolfile(const std::string& text, refhost::refMolecule_c& molecule, size_t firstLine = 1);
+void readMolfile(const std::string& text, refhost::refMolecule_c& molecule, size_t firstLine = 1,
+                 const valenceLimit_c& valenceLimit = {});
 // The same for a record of an SD file; an over-limit record is refused.
-void readMolfile(const sdRecord_c& record, refhost::refMolecule_c& molecule);
+void readMolfile(const sdRecord_c& record, refhost::refMolecule_c& molecule, const valenceLimit_c& valenceLimit = {});
+
+// A molecule that no molfile can hold as it is (a coordinate that is not
+// finite): what() says why.
+class unwritableMolecule_c : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 // Most atoms (and bonds) the V2000 counts line can hold; larger molecules are
 // written as V3000.
@@ -122,10 +140,11 @@ constexpr size_t maxV2000Count = 999;
 // counts line, the blocks and "M  END\n"; no "$$$$". Atoms are the objects of
 // the atomObjectKinds in ascending index order; bonds in index order. The
 // mapping above runs backwards: wedges seen from a bond's second end are
-// written with the bond's atoms swapped, valence 0 as 15, an unset
-// valence as an empty field. V2000 when atoms and bonds both fit
+// written with the bond's atoms swapped, valence 0 as 15 (on an atom without
+// bonds), an unset valence as an empty field. V2000 when atoms and bonds both fit
 // maxV2000Count and every coordinate and symbol fits its atom-block columns,
-// V3000 otherwise.
+// V3000 otherwise. A title that starts with "$$$$" gets one leading blank.
+// Throws unwritableMolecule_c.
 std::string writeMolfile(refhost::refMolecule_c& molecule, const std::string& title);
 
 }  // namespace molfile_n

@@ -5,7 +5,20 @@
 
 namespace molfile_n {
 
-void readMolfile(const std::string& text, refhost::refMolecule_c& molecule, size_t firstLine) {
+namespace {
+
+void refuseValencesAbove(const valenceLimit_c& limit, const molStructure_c& structure) {
+    for (const molAtom_c& atom : structure.atoms)
+        if (atom.valence != valenceUnset && atom.valence > limit.most)
+            throw molfileError_c(atom.line, "atom valence",
+                                 std::to_string(atom.valence) + " is above " + std::to_string(limit.most) +
+                                     ", the most " + limit.setBy);
+}
+
+}  // namespace
+
+void readMolfile(const std::string& text, refhost::refMolecule_c& molecule, size_t firstLine,
+                 const valenceLimit_c& valenceLimit) {
     molfileLines_c lines(text, firstLine);
     molStructure_c structure;
     structure.title = std::string(lines.next("title line"));
@@ -13,20 +26,19 @@ void readMolfile(const std::string& text, refhost::refMolecule_c& molecule, size
     structure.comment = std::string(lines.next("comment line"));
     std::string_view counts = lines.next("counts line");
     std::string_view version = column(counts, 33, 6);
+    // Every other version text is V2000's, as the reference reader takes it.
     if (version == "V3000" || counts.find("V3000") != std::string_view::npos)
         parseV3000(lines, structure);
-    else if (version.empty() || counts.find("V2000") != std::string_view::npos)
-        parseV2000(lines, counts, structure);
     else
-        throw molfileError_c(lines.line(), "counts line version", "'" + std::string(version) +
-                                                                      "' is neither V2000 nor V3000");
+        parseV2000(lines, counts, structure);
+    refuseValencesAbove(valenceLimit, structure);
     buildHostMolecule(structure, molecule);
 }
 
-void readMolfile(const sdRecord_c& record, refhost::refMolecule_c& molecule) {
+void readMolfile(const sdRecord_c& record, refhost::refMolecule_c& molecule, const valenceLimit_c& valenceLimit) {
     if (record.overLimit)
         throw molfileError_c(record.firstLine, "record", "longer than the converter takes");
-    readMolfile(record.text, molecule, record.firstLine);
+    readMolfile(record.text, molecule, record.firstLine, valenceLimit);
 }
 
 }  // namespace molfile_n

@@ -19,10 +19,27 @@ std::string programLine(const molStructure_c& s) {
     return std::string("  tavrinch") + "          " + (flat ? "2D" : "3D");
 }
 
-// A title with line ends in it would start a new molfile line.
+// A title with line ends in it would start a new molfile line, and one that
+// starts with "$$$$" would end the SD record there: a leading blank keeps it
+// a title, for every SD reader.
 std::string titleLine(const std::string& title) {
-    std::string line = title.substr(0, title.find_first_of("\r\n"));
-    return line.substr(0, 80);
+    std::string line = title.substr(0, title.find_first_of("\r\n")).substr(0, 80);
+    return isRecordEnd(line) ? " " + line : line;
+}
+
+// No molfile reader takes "inf" or "nan" for a coordinate.
+void refuseNonFiniteCoordinates(const molStructure_c& s) {
+    for (size_t i = 0; i < s.atoms.size(); ++i) {
+        const molAtom_c& a = s.atoms[i];
+        const double coordinates[] = {a.x, a.y, a.z};
+        for (int axis = 0; axis < 3; ++axis) {
+            if (std::isfinite(coordinates[axis]))
+                continue;
+            const char* value = std::isnan(coordinates[axis]) ? "nan" : "inf";
+            throw unwritableMolecule_c("atom " + std::to_string(i + 1) + " the " + "xyz"[axis] + " coordinate " +
+                                       value + ", which no molfile can hold");
+        }
+    }
 }
 
 // The V2000 atom block gives each coordinate ten columns ("%10.4f") and the
@@ -51,6 +68,7 @@ bool bondsFitV2000(const molStructure_c& s) {
 
 std::string writeMolfile(refhost::refMolecule_c& molecule, const std::string& title) {
     molStructure_c s = structureOf(molecule);
+    refuseNonFiniteCoordinates(s);
     std::string out = titleLine(title) + '\n' + programLine(s) + "\n\n";
     if (s.atoms.size() <= maxV2000Count && s.bonds.size() <= maxV2000Count && atomsFitV2000(s) && bondsFitV2000(s))
         formatV2000(s, out);

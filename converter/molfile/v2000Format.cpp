@@ -24,6 +24,18 @@ bool fitsMassDifference(int isotope) {
     return isIsotopicShift(isotope) && isotope - isotopicShiftFlag >= -3 && isotope - isotopicShiftFlag <= 4;
 }
 
+// The valence field as the reference reader (and this converter's) reads it
+// back: 15 is a valence of zero on an atom without bonds and fifteen on a
+// bonded one; a valence below the bond order sum means no hydrogens, as the
+// sum does. A valence the field cannot say is left out.
+int valenceField(int valence, int bondOrderSum) {
+    if (valence == valenceUnset || valence < 0 || valence > atomByteFieldMax)
+        return 0;
+    if (bondOrderSum == 0)
+        return valence == 0 ? mdlZeroValence : valence == mdlZeroValence ? 0 : valence;
+    return std::max(valence, bondOrderSum);
+}
+
 void appendLine(std::string& out, const char* format, ...) __attribute__((format(printf, 2, 3)));
 void appendLine(std::string& out, const char* format, ...) {
     char line[256];
@@ -60,12 +72,16 @@ void formatV2000(const molStructure_c& s, std::string& out) {
     bool isoLines = false;
     for (const molAtom_c& a : s.atoms)
         isoLines = isoLines || (a.isotope != 0 && !fitsMassDifference(a.isotope));
+    std::vector<int> orderSums(s.atoms.size(), 0);
+    for (const molBond_c& b : s.bonds)
+        for (size_t end : {b.first, b.second})
+            orderSums[end] += b.type;
     std::vector<std::pair<size_t, int>> charges, radicals, isotopes;
     for (size_t i = 0; i < s.atoms.size(); ++i) {
         const molAtom_c& a = s.atoms[i];
         int massDifference = !isoLines && a.isotope != 0 ? a.isotope - isotopicShiftFlag : 0;
         appendLine(out, "%10.4f%10.4f%10.4f %-3s%2d%3d  0  0  0%3d  0  0  0  0  0  0", a.x, a.y, a.z,
-                   a.symbol.c_str(), massDifference, chargeCode(a.charge), a.valence);
+                   a.symbol.c_str(), massDifference, chargeCode(a.charge), valenceField(a.valence, orderSums[i]));
         if (a.charge != 0)
             charges.emplace_back(i, a.charge);
         if (a.radical != 0)

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "converter/molfile/bondPairs.h"
 #include "converter/molfile/molfile.h"
 #include "converter/molfile/v2000Parser.h"
 
@@ -43,12 +44,16 @@ molAtom_c parseAtom(std::string_view text, size_t line) {
     int massDifference = parseIntIn(column(text, 34, 2), -99, 99, line, "atom mass difference");
     if (massDifference != 0)
         atom.isotope = isotopicShiftFlag + massDifference;
-    int chargeCode = parseIntIn(column(text, 36, 3), 0, 7, line, "atom charge");
+    // Codes past MDL's 1..7 continue its rule (8 is -4, -1 is +5), as the
+    // reference reader takes them.
+    int chargeCode = parseIntIn(column(text, 36, 3), atomByteFieldMin, atomByteFieldMax, line, "atom charge");
     if (chargeCode == 4)
         atom.radical = 2;
     else if (chargeCode != 0)
         atom.charge = 4 - chargeCode;
-    atom.valence = parseIntIn(column(text, 48, 3), 0, 15, line, "atom valence");
+    const int valence = parseIntIn(column(text, 48, 3), atomByteFieldMin, atomByteFieldMax, line, "atom valence");
+    if (valence != 0)
+        atom.valence = valence;
     return atom;
 }
 
@@ -64,10 +69,14 @@ molBond_c parseBond(std::string_view text, size_t line, size_t atomCount) {
     int stereo = parseIntIn(column(text, 9, 3), 0, 6, line, "bond stereo");
     if (stereo == 2 || stereo == 5)
         throw molfileError_c(line, "bond stereo", std::to_string(stereo) + " is no stereo code");
-    // A code that does not fit the bond's order (a wedge on a double bond, an
-    // 'either double' mark on a single one) carries no stereo.
-    bool doubleBond = bond.type == 2;
-    if ((doubleBond && stereo == 3) || (!doubleBond && stereo != 3))
+    // On a double bond "either" is 3, and 4 (a single bond's "either")
+    // means the same there, as the reference reader takes it; any other code
+    // that does not fit the bond's order (a wedge on a double bond, 3 on a
+    // single one) carries no stereo.
+    const bool doubleBond = bond.type == 2;
+    if (doubleBond && (stereo == 3 || stereo == 4))
+        bond.stereo = 3;
+    else if (!doubleBond && stereo != 3)
         bond.stereo = stereo;
     return bond;
 }
@@ -77,8 +86,8 @@ struct atomValues_c {
     std::vector<std::pair<size_t, int>> entries;
 };
 
-atomValues_c parseAtomValues(std::string_view text, size_t line, size_t atomCount, const std::string& field,
-                             int low, int high) {
+// The blank-separated items after the tag.
+std::vector<std::string_view> tokensOf(std::string_view text) {
     std::vector<std::string_view> tokens;
     std::string_view rest = text.substr(6);
     while (!(rest = trimmed(rest)).empty()) {
@@ -86,6 +95,12 @@ atomValues_c parseAtomValues(std::string_view text, size_t line, size_t atomCoun
         tokens.push_back(rest.substr(0, end));
         rest = end == std::string_view::npos ? std::string_view() : rest.substr(end);
     }
+    return tokens;
+}
+
+atomValues_c parseAtomValues(std::string_view text, size_t line, size_t atomCount, const std::string& field,
+                             int low, int high) {
+    const std::vector<std::string_view> tokens = tokensOf(text);
     if (tokens.empty())
         throw molfileError_c(line, field + " count", "missing");
     int count = parseIntIn(tokens[0], 1, 8, line, field + " count");
@@ -105,42 +120,86 @@ class propertiesBlock_c {
 public:
     propertiesBlock_c(molfileLines_c& lines, molStructure_c& structure) : lines_(lines), s_(structure) {}
 
+    // The properties up to "M  END".
     void parse() {
         for (;;) {
             std::string_view text = lines_.next("M  END");
-            size_t line = lines_.line();
             if (startsWith(text, "M  END"))
                 return;
-            if (startsWith(text, "M  CHG")) {
-                resetChargesOnce();
-                for (auto [atom, value] : parseAtomValues(text, line, s_.atoms.size(), "M  CHG", -15, 15).entries)
-                    s_.atoms[atom].charge = value;
-            } else if (startsWith(text, "M  RAD")) {
-                resetChargesOnce();
-                for (auto [atom, value] : parseAtomValues(text, line, s_.atoms.size(), "M  RAD", 0, 3).entries)
-                    s_.atoms[atom].radical = value;
-            } else if (startsWith(text, "M  ISO")) {
-                resetIsotopesOnce();
-                for (auto [atom, value] : parseAtomValues(text, line, s_.atoms.size(), "M  ISO", 1, 999).entries)
-                    s_.atoms[atom].isotope = value;
-            } else if (startsWith(text, "M  ALS") || startsWith(text, "M  RGP")) {
-                markPseudo(text, line);
-            } else if (startsWith(text, "A  ") || startsWith(text, "G  ")) {
-                lines_.next("the text line of " + std::string(text.substr(0, 3)));
-            } else if (startsWith(text, "S  SKP")) {
-                int skip = parseIntIn(column(text, 6, 3), 0, 999, line, "S  SKP count");
-                for (int i = 0; i < skip; ++i)
-                    lines_.next("a line skipped by S  SKP");
-            } else if (startsWith(text, "> ") || startsWith(text, "$$$$")) {
-                throw molfileError_c(line, "M  END", "missing before the data items");
-            } else if (looksLikeBondLine(text)) {
-                throw molfileError_c(line, "counts line bond count",
-                                     std::to_string(s_.bonds.size()) + " bonds announced, but this is one more bond line");
-            }
+            take(text, lines_.line());
         }
     }
 
+    // A counts line without a version text is the format's older form: the
+    // reference reader takes exactly as many property lines as its property
+    // count (columns 30-32) says, "M  END" among them or not, and after them
+    // an "M  END" or data items only.
+    void parseCounted(int count) {
+        for (int i = 0; i < count; ++i) {
+            std::string_view text = lines_.next("property line", size_t(i + 1), size_t(count));
+            if (!startsWith(text, "M  END"))
+                take(text, lines_.line());
+        }
+        if (lines_.atEnd())
+            return;
+        std::string_view text = lines_.next("M  END");
+        if (!startsWith(text, "M  END") && !startsWith(text, "> "))
+            throw molfileError_c(lines_.line(), "counts line property count",
+                                 std::to_string(count) + " property lines announced (the counts line has no version), "
+                                                         "but this is one more");
+    }
+
 private:
+    // One line of the properties block.
+    void take(std::string_view text, size_t line) {
+        if (startsWith(text, "M  CHG")) {
+            if (!recognised(text, line, "M  CHG", -15, 15))
+                return;
+            resetChargesOnce();
+            for (auto [atom, value] : parseAtomValues(text, line, s_.atoms.size(), "M  CHG", -15, 15).entries)
+                s_.atoms[atom].charge = value;
+        } else if (startsWith(text, "M  RAD")) {
+            if (!recognised(text, line, "M  RAD", 0, 3))
+                return;
+            resetChargesOnce();
+            for (auto [atom, value] : parseAtomValues(text, line, s_.atoms.size(), "M  RAD", 0, 3).entries)
+                s_.atoms[atom].radical = value;
+        } else if (startsWith(text, "M  ISO")) {
+            resetIsotopesOnce();
+            for (auto [atom, value] : parseAtomValues(text, line, s_.atoms.size(), "M  ISO", 1, 999).entries)
+                s_.atoms[atom].isotope = value;
+        } else if (startsWith(text, "M  ALS") || startsWith(text, "M  RGP")) {
+            markPseudo(text, line);
+        } else if (startsWith(text, "A  ") || startsWith(text, "G  ")) {
+            lines_.next("the text line of " + std::string(text.substr(0, 3)));
+        } else if (startsWith(text, "S  SKP")) {
+            int skip = parseIntIn(column(text, 6, 3), 0, 999, line, "S  SKP count");
+            for (int i = 0; i < skip; ++i)
+                lines_.next("a line skipped by S  SKP");
+        } else if (startsWith(text, "> ") || startsWith(text, "$$$$")) {
+            throw molfileError_c(line, "M  END", "missing before the data items");
+        } else if (looksLikeBondLine(text)) {
+            throw molfileError_c(line, "counts line bond count",
+                                 std::to_string(s_.bonds.size()) + " bonds announced, but this is one more bond line");
+        }
+    }
+
+    // The reference reader drops an "M  CHG" or "M  RAD" line of whole
+    // numbers that it does not recognise (a count outside 1..8 or other than
+    // the pairs given, an atom that is not there, a value out of range) as if
+    // it were not there, atom-block charges kept, and converts the record; so
+    // does this reader. Text that is no whole number is refused as before.
+    bool recognised(std::string_view text, size_t line, const std::string& field, int low, int high) const {
+        try {
+            parseAtomValues(text, line, s_.atoms.size(), field, low, high);
+            return true;
+        } catch (const molfileError_c&) {
+            for (std::string_view token : tokensOf(text))
+                parseInt(token, line, field);
+            return false;
+        }
+    }
+
     // An "M  CHG" or "M  RAD" line discards every charge and radical of the
     // atom block, an "M  ISO" line every mass difference.
     void resetChargesOnce() {
@@ -175,13 +234,27 @@ private:
     bool isotopesReset_ = false;
 };
 
+// MDL's valence field 15 is a valence of zero. The reference reader takes it
+// so only on an atom without bonds, and on a bonded atom as fifteen, like 16
+// and up; this reader follows it, so that both give the library the same
+// structure.
+void takeZeroValences(molStructure_c& structure) {
+    std::vector<bool> bonded(structure.atoms.size(), false);
+    for (const molBond_c& bond : structure.bonds)
+        bonded[bond.first] = bonded[bond.second] = true;
+    for (size_t i = 0; i < structure.atoms.size(); ++i)
+        if (structure.atoms[i].valence == mdlZeroValence && !bonded[i])
+            structure.atoms[i].valence = 0;
+}
+
 }  // namespace
 
 void parseV2000(molfileLines_c& lines, std::string_view countsLine, molStructure_c& structure) {
     size_t countsAt = lines.line();
     int atomCount = parseIntIn(column(countsLine, 0, 3), 0, 999, countsAt, "counts line atom count", -1);
     int bondCount = parseIntIn(column(countsLine, 3, 3), 0, 999, countsAt, "counts line bond count", -1);
-    structure.chiral = parseIntIn(column(countsLine, 12, 3), 0, 1, countsAt, "counts line chiral flag") == 1;
+    // Any flag but 0 sets the chiral flag, as the reference reader takes it.
+    structure.chiral = parseInt(column(countsLine, 12, 3), countsAt, "counts line chiral flag") != 0;
 
     structure.atoms.reserve(size_t(atomCount));
     for (int i = 0; i < atomCount; ++i) {
@@ -193,6 +266,7 @@ void parseV2000(molfileLines_c& lines, std::string_view countsLine, molStructure
         structure.atoms.push_back(parseAtom(text, lines.line()));
     }
     structure.bonds.reserve(size_t(bondCount));
+    bondPairs_c pairs;
     for (int i = 0; i < bondCount; ++i) {
         std::string_view text = lines.next("bond", size_t(i + 1), size_t(bondCount));
         if (looksLikeAtomLine(text))
@@ -204,8 +278,18 @@ void parseV2000(molfileLines_c& lines, std::string_view countsLine, molStructure
                                  std::to_string(bondCount) + " bonds announced on line " +
                                      std::to_string(countsAt) + ", but the bond block ends here");
         structure.bonds.push_back(parseBond(text, lines.line(), structure.atoms.size()));
+        pairs.add(structure.bonds.back(), lines.line());
     }
-    propertiesBlock_c(lines, structure).parse();
+    takeZeroValences(structure);
+    // Each STEXT entry of the counts line is two lines after the bonds.
+    const int stextEntries = parseIntIn(column(countsLine, 15, 3), 0, 999, countsAt, "counts line STEXT count");
+    for (int i = 0; i < 2 * stextEntries; ++i)
+        lines.next("STEXT line", size_t(i + 1), size_t(2 * stextEntries));
+    propertiesBlock_c properties(lines, structure);
+    if (column(countsLine, 33, 6).empty())
+        properties.parseCounted(parseIntIn(column(countsLine, 30, 3), 0, 999, countsAt, "counts line property count"));
+    else
+        properties.parse();
     // An atom-block mass difference that no "M  ISO" line voided must give a
     // mass number: the writer states masses as such, and none is below 1.
     for (const molAtom_c& atom : structure.atoms)

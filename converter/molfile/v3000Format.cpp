@@ -78,8 +78,8 @@ void formatV3000(const molStructure_c& s, std::string& out) {
             line += " RAD=" + std::to_string(a.radical);
         if (a.isotope != 0)
             line += " MASS=" + std::to_string(absoluteMass(a));
-        if (a.valence != 0)
-            line += " VAL=" + std::to_string(a.valence == 15 ? -1 : a.valence);
+        if (a.valence != valenceUnset && a.valence <= atomByteFieldMax)
+            line += " VAL=" + std::to_string(a.valence == 0 ? -1 : a.valence);
         appendV30(out, line);
     }
     appendV30(out, "END ATOM");

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "converter/molfile/bondPairs.h"
 #include "converter/molfile/molfile.h"
 #include "converter/molfile/v3000Parser.h"
 
@@ -210,15 +211,15 @@ private:
             else if (key == "MASS")
                 atom.isotope = parseIntIn(value, 0, 999, v30.line, "V3000 atom MASS");
             else if (key == "VAL")
-                atom.valence = valenceCode(parseIntIn(value, -1, 14, v30.line, "V3000 atom VAL"));
+                atom.valence = valenceOf(parseIntIn(value, -1, atomByteFieldMax, v30.line, "V3000 atom VAL"));
             else if (key == "RGROUPS")
                 atom.pseudo = true;
         }
         s_.atoms.push_back(std::move(atom));
     }
 
-    // V3000 writes a valence of zero as -1; the structure keeps V2000's 15.
-    static int valenceCode(int value) { return value == -1 ? 15 : value; }
+    // V3000 writes a valence of zero as -1, and 0 for none stated.
+    static int valenceOf(int value) { return value == -1 ? 0 : value == 0 ? valenceUnset : value; }
 
     size_t atomById(const std::string& item, size_t line, const std::string& field) const {
         int id = parseInt(item, line, field);
@@ -248,6 +249,7 @@ private:
             else
                 bond.stereo = cfg == 1 ? 1 : cfg == 2 ? 4 : cfg == 3 ? 6 : 0;
         }
+        pairs_.add(bond, v30.line);
         s_.bonds.push_back(bond);
     }
 
@@ -263,6 +265,7 @@ private:
     molStructure_c& s_;
     int atomCount_ = 0;
     int bondCount_ = 0;
+    bondPairs_c pairs_;
     size_t countsLine_ = 0;
     std::map<int, size_t> atomIds_;
 };

@@ -120,16 +120,16 @@ TEST(ConformanceTest, HandMadeEncodingsMatchInchiMain) {
     }
 }
 
-// MDL's valence 15 is a valence of zero: no implicit hydrogens. inchi_main
-// 1.03 takes it as fifteen (a methyl radical with fourteen hydrogens on one
-// atom); the tool follows the molfile's meaning, worked by hand here.
-TEST(ConformanceTest, ValenceFifteenMeansNoHydrogens) {
+// MDL's valence 15 is a valence of zero; the reference executables of both
+// generations take it so only on an atom without bonds, and on a bonded atom
+// as fifteen: a methyl with fourteen hydrogens more, worked by hand here.
+TEST(ConformanceTest, ValenceFifteenIsZeroOnlyWithoutBonds) {
     scratchDir_c dir;
     std::string file = dir.file("zero.sdf", sdRecord({atom("Na", 0, 0, 15)}, {}) +
                                                 sdRecord({atom("C", 0, 0, 15), atom("C")}, {{1, 2}}));
     runResult_c mine = runTool({"write", "--options", "AUXNONE", file});
     EXPECT_EQ(mine.exitCode, 0) << mine.err;
-    EXPECT_EQ(lines(mine.out), (std::vector<std::string>{"InChI=1S/Na", "InChI=1S/C2H3/c1-2/h1H3"}));
+    EXPECT_EQ(lines(mine.out), (std::vector<std::string>{"InChI=1S/Na", "InChI=1S/C2H17/c1-2/h1H3,2H14"}));
 }
 
 }  // namespace

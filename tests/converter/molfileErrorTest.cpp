@@ -65,7 +65,6 @@ TEST(MolfileErrorTest, EachFaultNamesItsLineAndField) {
         {"empty text", "", 1, "title"},
         {"header only", "t\n p\n\n", 4, "counts line"},
         {"non-numeric atom count", replaceLine(good, 4, "  x  2  0  0  0  0  0  0  0  0999 V2000"), 4, "atom count"},
-        {"unknown version", replaceLine(good, 4, "  3  2  0  0  0  0  0  0  0  0999 V4000"), 4, "version"},
         {"more atoms announced than given", replaceLine(good, 4, "  4  2  0  0  0  0  0  0  0  0999 V2000"), 8,
          "atom count"},
         {"fewer atoms announced than given", replaceLine(good, 4, "  2  2  0  0  0  0  0  0  0  0999 V2000"), 7,
@@ -77,10 +76,11 @@ TEST(MolfileErrorTest, EachFaultNamesItsLineAndField) {
         {"non-numeric coordinate", replaceLine(good, 6, "    1.0x00    0.0000    0.0000 C   0  0  0  0  0  0"), 6,
          "x coordinate"},
         {"missing symbol", replaceLine(good, 6, "    1.0000    0.0000    0.0000"), 6, "symbol"},
-        {"charge code out of range", replaceLine(good, 6, "    1.0000    0.0000    0.0000 C   0  8  0  0  0  0"), 6,
+        {"charge code beyond a byte", replaceLine(good, 6, "    1.0000    0.0000    0.0000 C   0128  0  0  0  0"), 6,
          "charge"},
-        {"valence out of range", replaceLine(good, 6, "    1.0000    0.0000    0.0000 C   0  0  0  0  0 16"), 6,
+        {"valence beyond a byte", replaceLine(good, 6, "    1.0000    0.0000    0.0000 C   0  0  0  0  0128"), 6,
          "valence"},
+        {"two bonds between the same atoms", replaceLine(good, 9, "  2  1  1  0"), 9, "bond"},
         {"bond atom beyond the atoms", replaceLine(good, 9, "  2  4  1  0"), 9, "second atom"},
         {"bond atom zero", replaceLine(good, 9, "  0  3  1  0"), 9, "first atom"},
         {"bond to itself", replaceLine(good, 9, "  2  2  1  0"), 9, "second atom"},
@@ -91,10 +91,11 @@ TEST(MolfileErrorTest, EachFaultNamesItsLineAndField) {
         {"data items before M  END", cutAfterLine(good, 9) + ">  <ID>\n1\n\n", 10, "M  END"},
         {"truncated in the atoms", cutAfterLine(good, 6), 7, "atom 3 of 3"},
         {"truncated in the bonds", cutAfterLine(good, 8), 9, "bond 2 of 2"},
-        {"M  CHG atom out of range", replaceLine(good, 10, "M  CHG  1   4   1\nM  END"), 10, "M  CHG atom"},
-        {"M  CHG count disagrees", replaceLine(good, 10, "M  CHG  2   1   1\nM  END"), 10, "M  CHG"},
+        {"M  ISO atom out of range", replaceLine(good, 10, "M  ISO  1   4  13\nM  END"), 10, "M  ISO atom"},
+        {"M  ISO count disagrees", replaceLine(good, 10, "M  ISO  2   1  13\nM  END"), 10, "M  ISO"},
         {"M  ISO value not a number", replaceLine(good, 10, "M  ISO  1   1  1x\nM  END"), 10, "M  ISO value"},
-        {"M  RAD code 4", replaceLine(good, 10, "M  RAD  1   1   4\nM  END"), 10, "M  RAD value"},
+        {"M  CHG value not a number", replaceLine(good, 10, "M  CHG  1   1  1x\nM  END"), 10, "M  CHG"},
+        {"M  RAD atom not a number", replaceLine(good, 10, "M  RAD  1   a   2\nM  END"), 10, "M  RAD"},
         {"binary bytes", binaryBytes(), 4, "counts line"},
     };
     for (const errorCase_c& c : cases) expectError(c);
@@ -109,6 +110,33 @@ TEST(MolfileErrorTest, LineNumbersCountFromTheRecordsPlaceInTheFile) {
         EXPECT_EQ(error.line(), 109u);
         EXPECT_STREQ(error.what(), "line 109, bond second atom: 7 is not in 1..3");
     }
+}
+
+// The reference reader refuses a second bond between two atoms; the message
+// names both lines, whichever way round the second one gives the atoms, and
+// bond lines are read by their fixed columns: "  21  8  1  0" is atoms 2 and 1
+// (a bond type 8), not atoms 21 and 8.
+TEST(MolfileErrorTest, TwoBondsBetweenTheSameAtomsNameBothLines) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"  2  1  1  0", "line 9, bond: atoms 2 and 1 are already bonded on line 8: multiple bonds between two atoms"},
+        {"  1  2  2  0", "line 9, bond: atoms 1 and 2 are already bonded on line 8: multiple bonds between two atoms"},
+        {"  21  8  1  0",
+         "line 9, bond: atoms 2 and 1 are already bonded on line 8: multiple bonds between two atoms"},
+    };
+    for (const auto& [bondLine, message] : cases) {
+        refhost::refMolecule_c molecule;
+        try {
+            molfile_n::readMolfile(replaceLine(ethanol(), 9, bondLine), molecule);
+            ADD_FAILURE() << bondLine << ": no error";
+        } catch (const molfile_n::molfileError_c& error) {
+            EXPECT_STREQ(error.what(), message.c_str()) << bondLine;
+        }
+    }
+    const std::string v3 = "t\n p\n\n  0  0  0     0  0            999 V3000\nM  V30 BEGIN CTAB\n"
+                           "M  V30 COUNTS 2 2 0 0 0\nM  V30 BEGIN ATOM\nM  V30 1 C 0 0 0 0\nM  V30 2 O 1 0 0 0\n"
+                           "M  V30 END ATOM\nM  V30 BEGIN BOND\nM  V30 1 1 1 2\nM  V30 2 1 2 1\nM  V30 END BOND\n"
+                           "M  V30 END CTAB\nM  END\n";
+    expectError({"two V3000 bonds between the same atoms", v3, 13, "bond"});
 }
 
 TEST(MolfileErrorTest, BinaryBytesAreShownEscaped) {

@@ -123,6 +123,8 @@ TEST(MolfileReaderTest, MassDifferenceBecomesTheLibrarysShift) {
 
 // Host valence minus bond order sum is the driver's hydrogen count; the reader
 // never lets it go negative (-1 would ask the library for its own hydrogens).
+// 15 is a valence of zero only on an atom without bonds, as the reference
+// reader takes it; on a bonded atom it is fifteen, like any field up to 127.
 TEST(MolfileReaderTest, ValenceField) {
     struct valenceCase_c {
         int field;
@@ -134,9 +136,13 @@ TEST(MolfileReaderTest, ValenceField) {
                                    {3, 2, 3},
                                    {1, 2, 2},
                                    {15, 0, 0},
-                                   {15, 1, 1},
-                                   {15, 3, 3},
-                                   {14, 1, 14}};
+                                   {15, 1, 15},
+                                   {15, 3, 15},
+                                   {14, 1, 14},
+                                   {20, 4, 20},
+                                   {127, 0, 127},
+                                   {-1, 0, 0},
+                                   {-128, 2, 2}};
     for (const valenceCase_c& c : cases) {
         std::vector<atomLine_c> atoms(size_t(c.neighbours + 1));
         atoms[0].valence = c.field;
@@ -216,7 +222,7 @@ TEST(MolfileReaderTest, V3000GivesWhatV2000Gives) {
     atoms[1].symbol = "N";
     atoms[2].symbol = "O";
     atoms[3].symbol = "C";
-    atoms[3].valence = 15;
+    atoms[3].valence = 1;
     atoms[4].symbol = "Cl";
     atoms[5].symbol = "A";
     atoms[6].symbol = "C";

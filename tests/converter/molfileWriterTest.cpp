@@ -73,6 +73,31 @@ TEST(MolfileWriterTest, AtomFieldsReadBackUnchanged) {
     }
 }
 
+// The valence field as the reference reader takes it back: 15 is a valence
+// of zero only on an atom without bonds, fifteen on a bonded one; valences up
+// to 127 fit the field. A bare atom's fifteen and valences beyond the field
+// cannot be said and are left out; zero on a bonded atom is written as its
+// bond order sum, which means the same: no hydrogens.
+TEST(MolfileWriterTest, ValencesReadBackAsTheReferenceReaderTakesThem) {
+    struct valenceCase_c {
+        int bonds, valence, readBack;
+    };
+    const valenceCase_c cases[] = {
+        {0, 0, 0},   {0, 15, atom_c::valenceNotSet}, {0, 16, 16},    {1, 0, 1},
+        {1, 15, 15}, {2, 20, 20},                    {1, 127, 127}, {1, 128, atom_c::valenceNotSet},
+    };
+    for (const valenceCase_c& c : cases) {
+        SCOPED_TRACE(std::to_string(c.bonds) + " bonds, valence " + std::to_string(c.valence));
+        refMolecule_c m;
+        const uint32_t centre = m.newAtom("C");
+        m.atom(centre)->setValence(c.valence);
+        for (int b = 0; b < c.bonds; ++b)
+            m.newBond(centre, m.newAtom("C"), 1);
+        auto back = readBack(molfile_n::writeMolfile(m, "valence"));
+        EXPECT_EQ(nth(*back, 0).valenceValue(), c.readBack);
+    }
+}
+
 // Small shifts stay shifts in the atom block, unless an M  ISO line is
 // needed, which voids the atom block's mass differences: then every isotope
 // goes there.
