@@ -83,9 +83,9 @@ int runCommand(const recordCommand_c& command, const std::vector<inputPart_c>& i
                     someFailed = true;
                 }
             },
-            [&](const std::string& name, const std::string& reason) {
+            [&](const std::string& name, const std::string& reason, bool whileReading) {
                 progress.clear();
-                tell(name + ": " + reason);
+                tell(name + ": " + reason + (whileReading ? "; " + sink->whereReadingStopped() : std::string()));
             });
         sink->finish();
     } catch (const workerPoolError_c& error) {

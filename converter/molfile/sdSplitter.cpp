@@ -64,6 +64,7 @@ sdSplitter_c::sdSplitter_c(std::istream& in, size_t maxRecordBytes)
     : in_(in), maxRecordBytes_(maxRecordBytes), buffer_(blockBytes, '\0') {}
 
 bool sdSplitter_c::refill() {
+    blockOffset_ += end_;
     begin_ = end_ = 0;
     std::streambuf* source = in_.rdbuf();
     if (inputEnded_ || !source)
