@@ -10,6 +10,11 @@ namespace {
 // Large enough that refilling costs nothing against reading the lines.
 constexpr size_t blockBytes = size_t(64) << 10;
 
+// A line that grows past this gets room for the whole limit at once: growing
+// by doubling would, at the last step, touch nearly twice the limit while
+// copying; room not written to takes no memory.
+constexpr size_t longLineBytes = size_t(1) << 20;
+
 }  // namespace
 
 lineReader_c::lineReader_c(std::istream& in, size_t limit) : in_(in), limit_(limit), block_(blockBytes, '\0') {}
@@ -40,13 +45,18 @@ bool lineReader_c::next(std::string_view& line) {
         overLimit_ = length > limit_;
         line = std::string_view(start, std::min(length, limit_));
     } else {
+        // What a long line took is given back before the next one.
+        if (carry_.capacity() > longLineBytes)
+            std::string().swap(carry_);
         carry_.clear();
         length = 0;
         ended_ = false;
         for (;;) {
             const size_t take = size_t(lf ? lf - start : block_.data() + end_ - start);
-            const size_t room = limit_ - std::min(limit_, carry_.size());
-            carry_.append(start, std::min(take, room));
+            const size_t kept = std::min(take, limit_ - std::min(limit_, carry_.size()));
+            if (carry_.size() + kept > std::max(carry_.capacity(), longLineBytes))
+                carry_.reserve(limit_);
+            carry_.append(start, kept);
             length += take;
             begin_ += take;
             if (lf) {

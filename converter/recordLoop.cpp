@@ -100,6 +100,17 @@ int runCommand(const recordCommand_c& command, const std::vector<inputPart_c>& i
         progress.clear();
         tell(error.what());
         return exitUsageOrIo;
+    } catch (const std::bad_alloc&) {
+        // Conversions fail alone when they run out (convertRecord); this is
+        // the reading of an input, which cannot go on past a record it could
+        // not hold.
+        progress.clear();
+        tell("out of memory while reading the input; " + sink->whereOutputStops());
+        try {
+            sink->finish();
+        } catch (const outputError_c&) {
+        }
+        return exitUsageOrIo;
     }
     if (!inputsRead)
         return exitUsageOrIo;
