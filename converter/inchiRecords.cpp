@@ -1,7 +1,5 @@
 #include "converter/inchiRecords.h"
 
-#include "converter/recordLimit.h"
-
 namespace converter_n {
 
 namespace {
@@ -85,7 +83,7 @@ std::string inchiRecordText(const inchiRecord_c& record) {
     return text;
 }
 
-inchiRecordReader_c::inchiRecordReader_c(std::istream& in) : in_(in, maxRecordBytes) {}
+inchiRecordReader_c::inchiRecordReader_c(std::istream& in, size_t limit) : limit_(limit), in_(in, limit) {}
 
 void inchiRecordReader_c::startAfter(size_t records, size_t lines) {
     records_ = records;
@@ -105,7 +103,7 @@ bool inchiRecordReader_c::readLine(std::string& line, inchiLines_c::event_e& eve
 
 void inchiRecordReader_c::keepToLimit(inchiRecord_c& record, size_t lineNumber) const {
     if (record.overLimitLine == 0 &&
-        (lineOverLimit_ || record.title.size() + record.inchi.size() + record.auxInfo.size() > maxRecordBytes))
+        (lineOverLimit_ || record.title.size() + record.inchi.size() + record.auxInfo.size() > limit_))
         record.overLimitLine = lineNumber;
     if (record.overLimitLine == 0)
         return;
