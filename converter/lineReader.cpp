@@ -1,5 +1,7 @@
 #include "converter/lineReader.h"
 
+#include "converter/recordLimit.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -9,11 +11,6 @@ namespace {
 
 // Large enough that refilling costs nothing against reading the lines.
 constexpr size_t blockBytes = size_t(64) << 10;
-
-// A line that grows past this gets room for the whole limit at once: growing
-// by doubling would, at the last step, touch nearly twice the limit while
-// copying; room not written to takes no memory.
-constexpr size_t longLineBytes = size_t(1) << 20;
 
 }  // namespace
 
@@ -45,18 +42,12 @@ bool lineReader_c::next(std::string_view& line) {
         overLimit_ = length > limit_;
         line = std::string_view(start, std::min(length, limit_));
     } else {
-        // What a long line took is given back before the next one.
-        if (carry_.capacity() > longLineBytes)
-            std::string().swap(carry_);
-        carry_.clear();
+        startLine(carry_);
         length = 0;
         ended_ = false;
         for (;;) {
             const size_t take = size_t(lf ? lf - start : block_.data() + end_ - start);
-            const size_t kept = std::min(take, limit_ - std::min(limit_, carry_.size()));
-            if (carry_.size() + kept > std::max(carry_.capacity(), longLineBytes))
-                carry_.reserve(limit_);
-            carry_.append(start, kept);
+            appendUpTo(carry_, start, take, limit_);
             length += take;
             begin_ += take;
             if (lf) {

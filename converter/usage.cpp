@@ -70,7 +70,10 @@ read    Reads InChI text, each "InChI=" line followed by its "AuxInfo=" line
                   ../lib/libtavrinchi.so from its directory in a build tree.
   FILE            Input files; none, or "-", reads standard input. An input
                   that starts with the gzip magic (.sdf.gz) is decompressed
-                  as it is read.
+                  as it is read. A file that changes while it is read (its
+                  size or modification time) is an input error, exit 2,
+                  naming the record where reading stopped. A record over
+                  64 MiB fails and keeps its place.
   --version       Prints the version of this program and of the InChI
                   library it runs with.
 

@@ -96,10 +96,9 @@ bool sdSplitter_c::readLine(std::string_view& line) {
         ++line_;
         return true;
     }
-    carry_.clear();
+    converter_n::startLine(carry_);
     for (;;) {
-        const size_t room = carry_.size() <= maxRecordBytes_ ? maxRecordBytes_ + 1 - carry_.size() : 0;
-        carry_.append(start, std::min(size_t(p - start), room));
+        converter_n::appendUpTo(carry_, start, size_t(p - start), maxRecordBytes_ + 1);
         begin_ += size_t(p - start);
         if (p != stop) {
             const char ending = *p;
