@@ -114,6 +114,7 @@ void inchiRecordReader_c::keepToLimit(inchiRecord_c& record, size_t lineNumber) 
         }
     }
 }
+
 void inchiRecordReader_c::splitTabbed(const std::string& line, inchiRecord_c& record) {
     record.tabbed = true;
     size_t start = 0;
