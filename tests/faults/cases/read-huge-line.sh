@@ -20,9 +20,15 @@ huge_text() {
 huge_text > "$scratch/huge.inchi"
 huge_text | gzip -1 > "$scratch/bomb.inchi.gz"
 
+# A limit far below what holding the line would take. AddressSanitizer
+# reserves terabytes of address space for its shadow, which no limit holds:
+# a sanitized build runs without one.
+limit=400000
+if grep -qa __asan_init "$tool"; then limit=unlimited; fi
+
 for input in huge.inchi bomb.inchi.gz; do
   status=0
-  (ulimit -v 400000; exec "$tool" read --jobs 1 "$scratch/$input") > "$scratch/out" 2> "$scratch/err" || status=$?
+  (ulimit -v "$limit"; exec "$tool" read --jobs 1 "$scratch/$input") > "$scratch/out" 2> "$scratch/err" || status=$?
   expect_status "$status" 1
   [ "$(sd_records "$scratch/out")" = 3 ] || fail "$input: $(sd_records "$scratch/out") SD records for 3 records in"
   expect_message "$scratch/err" "$scratch/$input: record 2 \"huge\": line 4 takes the record past the 64 MiB"
