@@ -61,39 +61,38 @@ void inputBuffer_c::limitTo(uint64_t begin, uint64_t end, const fileState_c& pla
     left_ = end - begin;
 }
 
+// A change to the file comes first: it explains any other problem, gzip
+// data cut short among them.
 void inputBuffer_c::finish() {
     ended_ = true;
+    if (state_.regular) {
+        std::string change;
+        try {
+            change = fileChange(state_, fileStateOf(fd_));
+        } catch (const std::runtime_error& error) {
+            problem_ = std::string("read error: ") + error.what();
+            return;
+        }
+        if (!change.empty()) {
+            problem_ = "the input changed while it was read: " + change;
+            return;
+        }
+    }
     int code = Z_OK;
     const std::string reason = zlibReason(file_, code);
-    if (code == Z_BUF_ERROR) {
+    if (code == Z_BUF_ERROR)
         problem_ = "read error: the gzip data ends early";
-        return;
-    }
-    if (code == Z_DATA_ERROR) {
+    else if (code == Z_DATA_ERROR)
         problem_ = "read error: corrupt gzip data: " + reason;
-        return;
-    }
-    if (code != Z_OK) {
+    else if (code != Z_OK)
         problem_ = "read error: " + reason;
+    if (!problem_.empty() || !state_.regular)
         return;
-    }
-    if (!state_.regular)
-        return;
-    std::string change;
-    try {
-        change = fileChange(state_, fileStateOf(fd_));
-    } catch (const std::runtime_error& error) {
-        problem_ = std::string("read error: ") + error.what();
-        return;
-    }
-    if (!change.empty()) {
-        problem_ = "the input changed while it was read: " + change;
-        return;
-    }
+    const uint64_t expected = left_ ? end_ : state_.size;
     const uint64_t reached = left_ ? end_ - *left_ : uint64_t(gzoffset64(file_));
-    if (reached != (left_ ? end_ : state_.size))
-        problem_ = "read error: reading stopped at byte " + std::to_string(reached) + " of " +
-                   std::to_string(left_ ? end_ : state_.size);
+    if (reached != expected)
+        problem_ = "read error: only " + std::to_string(reached) + " of its " + std::to_string(expected) +
+                   " bytes could be read";
 }
 
 size_t inputBuffer_c::produce(char* to, size_t room) {

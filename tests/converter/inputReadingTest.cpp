@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <zlib.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -29,10 +30,14 @@ std::string numberedLines(size_t count) {
 }
 
 // Last written long ago, so that any write moves its modification time.
-std::string oldFile(const scratchDir_c& dir, const std::string& name, const std::string& text) {
-    const std::string path = dir.file(name, text);
+void makeOld(const std::string& path) {
     const timespec times[2] = {{946684800, 0}, {946684800, 0}};
     EXPECT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+}
+
+std::string oldFile(const scratchDir_c& dir, const std::string& name, const std::string& text) {
+    const std::string path = dir.file(name, text);
+    makeOld(path);
     return path;
 }
 
@@ -59,39 +64,53 @@ TEST(InputReadingTest, AShardsPartIsItsBytesOfThePlainFile) {
     }
 }
 
+std::string gzipFile(const scratchDir_c& dir, const std::string& name, const std::string& text) {
+    const std::string path = dir.path() + "/" + name;
+    gzFile file = gzopen(path.c_str(), "wb1");
+    EXPECT_TRUE(file);
+    EXPECT_EQ(gzwrite(file, text.data(), unsigned(text.size())), int(text.size()));
+    EXPECT_EQ(gzclose(file), Z_OK);
+    makeOld(path);
+    return path;
+}
+
 // Whatever the records looked like, reading an input that changed under the
-// reader ends with a problem that says what changed.
+// reader ends with a problem that says what changed, for gzip input too,
+// whose data the change cuts short.
 TEST(InputReadingTest, AnInputChangedWhileReadIsAProblem) {
-    const std::string text = numberedLines(40000);
+    const std::string text = numberedLines(60000);
     const struct {
         const char* what;
-        void (*change)(const std::string& path);
+        void (*change)(const std::string& path, off_t size);
         const char* problem;
     } cases[] = {
-        {"unchanged", [](const std::string&) {}, ""},
-        {"shrinks", [](const std::string& path) { ASSERT_EQ(truncate(path.c_str(), 500000), 0); },
+        {"unchanged", [](const std::string&, off_t) {}, ""},
+        {"shrinks", [](const std::string& path, off_t size) { ASSERT_EQ(truncate(path.c_str(), size / 2), 0); },
          "the input changed while it was read: its size went from"},
-        {"grows", [](const std::string& path) { std::ofstream(path, std::ios::app) << "more\n"; },
+        {"grows", [](const std::string& path, off_t) { std::ofstream(path, std::ios::app) << "more\n"; },
          "the input changed while it was read: its size went from"},
         {"written to",
-         [](const std::string& path) {
+         [](const std::string& path, off_t size) {
              std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
-             file.seekp(900000);
+             file.seekp(size * 9 / 10);
              file << 'x';
          },
          "the input changed while it was read: it was written to"},
     };
     scratchDir_c dir;
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        const std::string path = oldFile(dir, "input", text);
-        std::unique_ptr<inputBuffer_c> buffer = openInput(path);
-        std::istream in(buffer.get());
-        std::string first;
-        ASSERT_TRUE(std::getline(in, first));
-        c.change(path);
-        readAll(*buffer);
-        EXPECT_EQ(buffer->problem().substr(0, std::strlen(c.problem)), c.problem) << buffer->problem();
+        for (bool gzip : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (gzip ? " gzip" : " plain"));
+            const std::string path = gzip ? gzipFile(dir, "input.gz", text) : oldFile(dir, "input", text);
+            std::unique_ptr<inputBuffer_c> buffer = openInput(path);
+            ASSERT_EQ(buffer->compressed(), gzip);
+            std::istream in(buffer.get());
+            std::string first;
+            ASSERT_TRUE(std::getline(in, first));
+            c.change(path, off_t(buffer->state().size));
+            readAll(*buffer);
+            EXPECT_EQ(buffer->problem().substr(0, std::strlen(c.problem)), c.problem) << buffer->problem();
+        }
     }
 }
 
