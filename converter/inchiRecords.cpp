@@ -4,6 +4,10 @@ namespace converter_n {
 
 namespace {
 
+// What a record past the limit keeps of each of its texts: enough for the
+// messages and the file of failed records to show what it was.
+constexpr size_t keptBytesPastLimit = 1024;
+
 bool startsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
 
 bool isBlank(std::string_view line) { return line.find_first_not_of(" \t") == std::string_view::npos; }
@@ -79,18 +83,36 @@ std::string inchiRecordText(const inchiRecord_c& record) {
     return text;
 }
 
+inchiRecordReader_c::inchiRecordReader_c(std::istream& in, size_t limit) : limit_(limit), in_(in, limit) {}
+
 void inchiRecordReader_c::startAfter(size_t records, size_t lines) {
     records_ = records;
     line_ = lines;
 }
 
-bool inchiRecordReader_c::readLine(std::string& line) {
-    if (!std::getline(in_, line))
+bool inchiRecordReader_c::readLine(std::string& line, inchiLines_c::event_e& event) {
+    std::string_view text;
+    if (!in_.next(text))
         return false;
-    if (!line.empty() && line.back() == '\r')
-        line.pop_back();
     ++line_;
+    event = lines_.take(text);
+    lineOverLimit_ = in_.overLimit();
+    line.assign(text.substr(0, lineOverLimit_ ? keptBytesPastLimit : std::string_view::npos));
     return true;
+}
+
+void inchiRecordReader_c::keepToLimit(inchiRecord_c& record, size_t lineNumber) const {
+    if (record.overLimitLine == 0 &&
+        (lineOverLimit_ || record.title.size() + record.inchi.size() + record.auxInfo.size() > limit_))
+        record.overLimitLine = lineNumber;
+    if (record.overLimitLine == 0)
+        return;
+    for (std::string* text : {&record.title, &record.inchi, &record.auxInfo}) {
+        if (text->size() > keptBytesPastLimit) {
+            text->resize(keptBytesPastLimit);
+            text->shrink_to_fit();
+        }
+    }
 }
 
 void inchiRecordReader_c::splitTabbed(const std::string& line, inchiRecord_c& record) {
@@ -125,15 +147,17 @@ bool inchiRecordReader_c::next(inchiRecord_c& record) {
             line = std::move(pending_);
             lineNumber = pendingLine_;
             event = pendingEvent_;
+            lineOverLimit_ = pendingOverLimit_;
             hasPending_ = false;
-        } else if (readLine(line)) {
+        } else if (readLine(line, event)) {
             lineNumber = line_;
-            event = lines_.take(line);
         } else {
             return false;
         }
-        if (event == event_e::title)
+        if (event == event_e::title) {
             lastOther_ = line;
+            lastOtherOverLimit_ = lineOverLimit_ ? lineNumber : 0;
+        }
         if (event == event_e::plainRecord || event == event_e::tabbedRecord || event == event_e::keptPlace)
             break;
     }
@@ -141,24 +165,29 @@ bool inchiRecordReader_c::next(inchiRecord_c& record) {
     if (event == event_e::tabbedRecord) {
         splitTabbed(line, record);
         record.line = record.auxLine = lineNumber;
+        keepToLimit(record, lineNumber);
         lastOther_.clear();
+        lastOtherOverLimit_ = 0;
         return true;
     }
     record.title = std::move(lastOther_);
+    record.overLimitLine = lastOtherOverLimit_;
     lastOther_.clear();
+    lastOtherOverLimit_ = 0;
     if (event == event_e::keptPlace) {
         record.line = record.auxLine = lineNumber + 1 - lines_.keptPlaceLines();
         return true;
     }
     record.inchi = line;
     record.line = lineNumber;
+    keepToLimit(record, lineNumber);
     // The AuxInfo line follows, maybe after blank and InChIKey lines; any
     // other line starts the next record.
-    while (lines_.inRecord() && readLine(line)) {
-        event = lines_.take(line);
+    while (lines_.inRecord() && readLine(line, event)) {
         if (event == event_e::auxInfo) {
             record.auxInfo = line;
             record.auxLine = line_;
+            keepToLimit(record, line_);
             break;
         }
         if (event == event_e::none && lines_.inRecord())
@@ -166,6 +195,7 @@ bool inchiRecordReader_c::next(inchiRecord_c& record) {
         pending_ = std::move(line);
         pendingLine_ = line_;
         pendingEvent_ = event;
+        pendingOverLimit_ = lineOverLimit_;
         hasPending_ = true;
         break;
     }

@@ -15,6 +15,9 @@
 #include <string>
 #include <string_view>
 
+#include "converter/lineReader.h"
+#include "converter/recordLimit.h"
+
 namespace converter_n {
 
 // What a line (without its line end) is to the reader: a record's own line
@@ -59,14 +62,20 @@ struct inchiRecord_c {
     size_t line = 0;      // file line of the InChI, or where the kept place starts
     size_t auxLine = 0;   // file line of the AuxInfo
     bool tabbed = false;  // taken from one tabbed row
+    // The line that took the record past the limit (maxRecordBytes from
+    // recordLimit.h), 0 when none did; its texts then hold the start of each
+    // line only.
+    size_t overLimitLine = 0;
 };
 
 // The record as lines of input that the reader takes back as the same record.
 std::string inchiRecordText(const inchiRecord_c& record);
 
+// Reads records one at a time: memory follows the longest record up to the
+// limit, whatever the input holds.
 class inchiRecordReader_c {
 public:
-    explicit inchiRecordReader_c(std::istream& in) : in_(in) {}
+    explicit inchiRecordReader_c(std::istream& in, size_t limit = maxRecordBytes);
     // The next record; false when the input holds no more.
     bool next(inchiRecord_c& record);
     // Counts on from a point of a file where a record may start (see
@@ -74,11 +83,16 @@ public:
     void startAfter(size_t records, size_t lines);
 
 private:
-    bool readLine(std::string& line);
+    // The next line into line, taken by lines_; false at the end of the input.
+    bool readLine(std::string& line, inchiLines_c::event_e& event);
     // Takes a tabbed row apart: title, InChI, AuxInfo.
     static void splitTabbed(const std::string& line, inchiRecord_c& record);
+    // Holds the record to the limit, counting the line just read.
+    void keepToLimit(inchiRecord_c& record, size_t lineNumber) const;
 
-    std::istream& in_;
+    size_t limit_;
+    lineReader_c in_;
+    bool lineOverLimit_ = false;  // the line just read was longer than the limit
     inchiLines_c lines_;
     // A line read ahead, already taken by lines_, that starts the next record.
     std::string pending_;
@@ -88,6 +102,8 @@ private:
     size_t pendingLine_ = 0;
     size_t records_ = 0;
     std::string lastOther_;  // the last line that may be a title
+    size_t lastOtherOverLimit_ = 0;  // its line, when it was longer than the limit
+    bool pendingOverLimit_ = false;
 };
 
 }  // namespace converter_n

@@ -3,114 +3,120 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
-
-#include "converter/stopSignals.h"
+#include <stdexcept>
 
 namespace converter_n {
 
 namespace {
 
-// Large enough that the system calls cost nothing against the reading.
+// The readers take the input 64 KiB at a time; zlib reads those straight into
+// their memory when its own buffer is at most half as large.
 constexpr size_t blockBytes = size_t(64) << 10;
+constexpr unsigned zlibBufferBytes = unsigned(blockBytes / 2);
 
-bool gzipMagic(const char* bytes, size_t size) {
-    return size >= 2 && static_cast<unsigned char>(bytes[0]) == 0x1f && static_cast<unsigned char>(bytes[1]) == 0x8b;
+// The most one gzread call is asked for: its count is an int.
+constexpr size_t largestRead = size_t(1) << 30;
+
+// zlib's message without the "<fd:N>: " it puts before it.
+std::string zlibReason(gzFile file, int& code) {
+    const std::string message = gzerror(file, &code);
+    const size_t colon = message.find(": ");
+    return message.compare(0, 4, "<fd:") == 0 && colon != std::string::npos ? message.substr(colon + 2) : message;
 }
 
 }  // namespace
 
-inputBuffer_c::inputBuffer_c(int fd, bool owned) : fd_(fd), owned_(owned), raw_(blockBytes), buffer_(blockBytes) {}
-
-inputBuffer_c::~inputBuffer_c() {
-    if (gzip_)
-        inflateEnd(&zlib_);
-    if (owned_)
+inputBuffer_c::inputBuffer_c(int fd) : fd_(fd), buffer_(blockBytes) {
+    try {
+        state_ = fileStateOf(fd_);
+    } catch (...) {
         close(fd_);
+        throw;
+    }
+    file_ = gzdopen(fd_, "rb");
+    if (!file_) {
+        close(fd_);
+        throw std::runtime_error("out of memory");
+    }
+    gzbuffer(file_, zlibBufferBytes);
 }
 
-size_t inputBuffer_c::readRaw(char* to, size_t room) {
-    if (!problem_.empty())
-        return 0;
-    for (;;) {
-        const ssize_t got = ::read(fd_, to, room);
-        if (got >= 0) {
-            bytesRead_ += uint64_t(got);
-            return size_t(got);
+inputBuffer_c::~inputBuffer_c() { gzclose_r(file_); }
+
+bool inputBuffer_c::compressed() { return gzdirect(file_) == 0; }
+
+void inputBuffer_c::limitTo(uint64_t begin, uint64_t end, const fileState_c& planned) {
+    const std::string change = fileChange(planned, state_);
+    if (!change.empty())
+        throw std::runtime_error("the input changed after --shard planned its parts: " + change);
+    if (compressed())
+        throw std::runtime_error("the input changed after --shard planned its parts: it is gzip data now");
+    if (gzseek64(file_, z_off64_t(begin), SEEK_SET) != z_off64_t(begin)) {
+        int code;
+        throw std::runtime_error("cannot go to byte " + std::to_string(begin) + ": " + zlibReason(file_, code));
+    }
+    begin_ = begin;
+    end_ = end;
+    left_ = end - begin;
+}
+
+// A change to the file comes first: it explains any other problem, gzip
+// data cut short among them.
+void inputBuffer_c::finish() {
+    ended_ = true;
+    if (state_.regular) {
+        std::string change;
+        try {
+            change = fileChange(state_, fileStateOf(fd_));
+        } catch (const std::runtime_error& error) {
+            problem_ = std::string("read error: ") + error.what();
+            return;
         }
-        if (errno != EINTR || stopSignal() != 0) {
-            problem_ = std::strerror(errno);
-            return 0;
+        if (!change.empty()) {
+            problem_ = "the input changed while it was read: " + change;
+            return;
         }
     }
-}
-
-bool inputBuffer_c::fillRaw() {
-    rawBegin_ = 0;
-    rawEnd_ = readRaw(raw_.data(), raw_.size());
-    return rawEnd_ != 0;
-}
-
-size_t inputBuffer_c::inflateInto(char* to, size_t room) {
-    if (!problem_.empty())
-        return 0;
-    const unsigned space = unsigned(std::min<size_t>(room, size_t(1) << 30));
-    zlib_.next_out = reinterpret_cast<Bytef*>(to);
-    zlib_.avail_out = space;
-    while (zlib_.avail_out == space) {
-        if (rawBegin_ == rawEnd_) {
-            if (!fillRaw()) {
-                if (streamOpen_ && problem_.empty())
-                    problem_ = "the gzip data ends early";
-                break;
-            }
-        }
-        if (!streamOpen_) {
-            // Members follow one another as one stream, as gzip reads them.
-            if (inflateReset(&zlib_) != Z_OK) {
-                problem_ = "cannot decompress the gzip data";
-                break;
-            }
-            streamOpen_ = true;
-        }
-        zlib_.next_in = reinterpret_cast<Bytef*>(raw_.data() + rawBegin_);
-        zlib_.avail_in = unsigned(rawEnd_ - rawBegin_);
-        const int result = inflate(&zlib_, Z_NO_FLUSH);
-        rawBegin_ = rawEnd_ - zlib_.avail_in;
-        if (result == Z_STREAM_END) {
-            streamOpen_ = false;
-        } else if (result != Z_OK && result != Z_BUF_ERROR) {
-            problem_ = std::string("corrupt gzip data: ") + (zlib_.msg ? zlib_.msg : "inflate failed");
-            break;
-        }
-    }
-    return space - zlib_.avail_out;
+    int code = Z_OK;
+    const std::string reason = zlibReason(file_, code);
+    if (code == Z_BUF_ERROR)
+        problem_ = "read error: the gzip data ends early";
+    else if (code == Z_DATA_ERROR)
+        problem_ = "read error: corrupt gzip data: " + reason;
+    else if (code != Z_OK)
+        problem_ = "read error: " + reason;
+    if (!problem_.empty() || !state_.regular)
+        return;
+    const uint64_t expected = left_ ? end_ : state_.size;
+    const uint64_t reached = left_ ? end_ - *left_ : uint64_t(gzoffset64(file_));
+    if (reached != expected)
+        problem_ = "read error: only " + std::to_string(reached) + " of its " + std::to_string(expected) +
+                   " bytes could be read";
 }
 
 size_t inputBuffer_c::produce(char* to, size_t room) {
-    if (!started_) {
-        started_ = true;
-        fillRaw();
-        if (gzipMagic(raw_.data(), rawEnd_)) {
-            gzip_ = true;
-            // 15 + 16: the largest window, gzip framing only.
-            if (inflateInit2(&zlib_, 15 + 16) != Z_OK) {
-                gzip_ = false;
-                problem_ = "cannot decompress the gzip data";
-                return 0;
-            }
-        }
+    if (ended_)
+        return 0;
+    size_t want = std::min(room, largestRead);
+    if (left_)
+        want = size_t(std::min<uint64_t>(want, *left_));
+    if (want == 0) {
+        finish();
+        return 0;
     }
-    if (gzip_)
-        return inflateInto(to, room);
-    if (rawBegin_ != rawEnd_) {
-        const size_t n = std::min(room, rawEnd_ - rawBegin_);
-        std::memcpy(to, raw_.data() + rawBegin_, n);
-        rawBegin_ += n;
-        return n;
+    const int got = gzread(file_, to, unsigned(want));
+    if (got <= 0) {
+        // gzread tells a read error by -1, but corrupt or cut gzip data by 0
+        // too: finish asks zlib which it was.
+        finish();
+        return 0;
     }
-    return readRaw(to, room);
+    const z_off64_t offset = gzoffset64(file_);
+    bytesRead_ = offset > z_off64_t(begin_) ? uint64_t(offset) - begin_ : 0;
+    if (left_)
+        *left_ -= uint64_t(got);
+    return size_t(got);
 }
 
 inputBuffer_c::int_type inputBuffer_c::underflow() {

@@ -8,8 +8,6 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "converter/fileSlice.h"
-
 namespace converter_n {
 
 const char* const standardInputName = "standard input";
@@ -22,44 +20,17 @@ bool statInput(const std::string& name, struct stat& status) {
 
 std::string shownName(const std::string& name) { return name == "-" ? standardInputName : name; }
 
-bool readSlice(
-    const inputPart_c& part,
-    const std::function<void(std::istream&, const std::string&, const inputPart_c&, const inputBuffer_c*)>& use,
-    const std::function<void(const std::string&, const std::string&)>& problem) {
-    try {
-        fileSliceBuf_c slice(part.name, part.begin, part.end);
-        std::istream in(&slice);
-        use(in, part.name, part, nullptr);
-        if (slice.failed() || in.bad()) {
-            problem(part.name, "read error");
-            return false;
-        }
-        return true;
-    } catch (const std::runtime_error& error) {
-        problem(part.name, error.what());
-        return false;
+// A descriptor of its own, so that the reader may close it.
+int openDescriptor(const std::string& name) {
+    const int fd = name == "-" ? fcntl(STDIN_FILENO, F_DUPFD_CLOEXEC, 0) : open(name.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        throw std::runtime_error(std::strerror(errno));
+    struct stat status;
+    if (name != "-" && fstat(fd, &status) == 0 && S_ISDIR(status.st_mode)) {
+        close(fd);
+        throw std::runtime_error("is a directory");
     }
-}
-
-bool readWhole(
-    const inputPart_c& part,
-    const std::function<void(std::istream&, const std::string&, const inputPart_c&, const inputBuffer_c*)>& use,
-    const std::function<void(const std::string&, const std::string&)>& problem) {
-    const std::string shown = shownName(part.name);
-    std::unique_ptr<inputBuffer_c> buffer;
-    try {
-        buffer = openInput(part.name);
-    } catch (const std::runtime_error& error) {
-        problem(shown, error.what());
-        return false;
-    }
-    std::istream in(buffer.get());
-    use(in, shown, part, buffer.get());
-    if (!buffer->problem().empty()) {
-        problem(shown, "read error: " + buffer->problem());
-        return false;
-    }
-    return true;
+    return fd;
 }
 
 }  // namespace
@@ -73,19 +44,14 @@ std::vector<inputPart_c> wholeInputs(const std::vector<std::string>& files) {
     return parts;
 }
 
-std::unique_ptr<inputBuffer_c> openInput(const std::string& name) {
-    if (name == "-")
-        return std::make_unique<inputBuffer_c>(STDIN_FILENO, false);
-    const int fd = open(name.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        throw std::runtime_error(std::strerror(errno));
-    struct stat status;
-    if (fstat(fd, &status) == 0 && S_ISDIR(status.st_mode)) {
-        close(fd);
-        throw std::runtime_error("is a directory");
-    }
-    return std::make_unique<inputBuffer_c>(fd, true);
+std::unique_ptr<inputBuffer_c> openInput(const inputPart_c& part) {
+    auto buffer = std::make_unique<inputBuffer_c>(openDescriptor(part.name));
+    if (!part.whole)
+        buffer->limitTo(part.begin, part.end, part.planned);
+    return buffer;
 }
+
+std::unique_ptr<inputBuffer_c> openInput(const std::string& name) { return openInput(wholeInputs({name}).front()); }
 
 uint64_t inputBytes(const std::vector<inputPart_c>& parts) {
     uint64_t total = 0;
@@ -101,10 +67,25 @@ uint64_t inputBytes(const std::vector<inputPart_c>& parts) {
 bool forEachInput(
     const std::vector<inputPart_c>& parts,
     const std::function<void(std::istream&, const std::string&, const inputPart_c&, const inputBuffer_c*)>& use,
-    const std::function<void(const std::string&, const std::string&)>& problem) {
+    const std::function<void(const std::string&, const std::string&, bool)>& problem) {
     bool allRead = true;
-    for (const inputPart_c& part : parts)
-        allRead = (part.whole ? readWhole(part, use, problem) : readSlice(part, use, problem)) && allRead;
+    for (const inputPart_c& part : parts) {
+        const std::string shown = shownName(part.name);
+        std::unique_ptr<inputBuffer_c> buffer;
+        try {
+            buffer = openInput(part);
+        } catch (const std::runtime_error& error) {
+            problem(shown, error.what(), false);
+            allRead = false;
+            continue;
+        }
+        std::istream in(buffer.get());
+        use(in, shown, part, buffer.get());
+        if (!buffer->problem().empty()) {
+            problem(shown, buffer->problem(), true);
+            allRead = false;
+        }
+    }
     return allRead;
 }
 

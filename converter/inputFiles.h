@@ -1,7 +1,8 @@
 #pragma once
 // The inputs of a command: the files named, or standard input for none or
 // "-", each whole or, for a shard, the part of it that the shard converts.
-// A whole input is opened by openInput, which reads gzip transparently.
+// Every input, whole or part, plain or gzip, is read by one reader
+// (inputBuffer.h), which tells when an input changed while it was read.
 
 #include <cstddef>
 #include <cstdint>
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "converter/fileState.h"
 #include "converter/inputBuffer.h"
 
 namespace converter_n {
@@ -20,6 +22,8 @@ struct inputPart_c {
     // Only the bytes [begin, end) of the file, which start a record.
     bool whole = true;
     uint64_t begin = 0, end = 0;
+    // What the file was when the part's bounds were taken from it.
+    fileState_c planned;
     // The records and lines of the file before begin, which the record
     // readers count on from.
     size_t recordsBefore = 0, linesBefore = 0;
@@ -34,25 +38,26 @@ extern const char* const standardInputName;
 // Every file whole, or standard input when there are none.
 std::vector<inputPart_c> wholeInputs(const std::vector<std::string>& files);
 
-// The input named name ("-" is standard input). Throws std::runtime_error with
-// the reason when it cannot be opened.
+// The input part, or the whole input named name ("-" is standard input).
+// Throws std::runtime_error with the reason when it cannot be opened.
+std::unique_ptr<inputBuffer_c> openInput(const inputPart_c& part);
 std::unique_ptr<inputBuffer_c> openInput(const std::string& name);
 
 // The bytes the inputs hold together, when every one is a whole regular file; else 0.
 uint64_t inputBytes(const std::vector<inputPart_c>& parts);
 
-// How far an input has been read: a whole input's bytes taken so far; 0 for
-// a shard's part, whose reading is not followed.
+// How far an input has been read: the bytes of its file taken so far.
 inline uint64_t bytesRead(const inputBuffer_c* buffer) { return buffer ? buffer->bytesRead() : 0; }
 
 // Calls use(stream, name, part, buffer) for each input part in turn; buffer
-// tells how far a whole input has been read, and is null for a shard's part.
-// A part that cannot be opened, or that fails while being read, is reported
-// through problem(name, reason) and the next one is taken. Returns false when
-// any part had a problem.
+// tells how far the input has been read. A part that cannot be opened is
+// reported through problem(name, reason, false), one whose reading failed
+// (see inputBuffer.h) through problem(name, reason, true) once use has taken
+// every record before the failure; then the next part is taken. Returns false
+// when any part had a problem.
 bool forEachInput(
     const std::vector<inputPart_c>& parts,
     const std::function<void(std::istream&, const std::string&, const inputPart_c&, const inputBuffer_c*)>& use,
-    const std::function<void(const std::string&, const std::string&)>& problem);
+    const std::function<void(const std::string&, const std::string&, bool)>& problem);
 
 }  // namespace converter_n

@@ -10,6 +10,7 @@
 #include "converter/molfile/molfile.h"
 #include "converter/originalAtomOrder.h"
 #include "converter/recordCodec.h"
+#include "converter/recordLimit.h"
 #include "host/hostCodes.h"
 #include "refhost/refAttributes.h"
 #include "refhost/refMolecule.h"
@@ -43,6 +44,9 @@ private:
     std::string sourceOf(const inchiRecord_c& record) const override { return inchiRecordText(record); }
 
     recordOutcome_c outcomeOf(const inchiRecord_c& record) const override {
+        if (record.overLimitLine != 0)
+            return failed(record, "line " + std::to_string(record.overLimitLine) + " takes the record past the " +
+                                      maxRecordText() + " the converter holds");
         if (record.inchi.empty())
             return failed(record, "line " + std::to_string(record.line) +
                                       " holds no InChI: the record failed when it was written");

@@ -40,7 +40,8 @@ constexpr auto sdFields = std::make_tuple(&sdRecord_c::text, &sdRecord_c::number
                                           &sdRecord_c::title, &sdRecord_c::overLimit);
 constexpr auto inchiFields =
     std::make_tuple(&inchiRecord_c::inchi, &inchiRecord_c::auxInfo, &inchiRecord_c::title, &inchiRecord_c::number,
-                    &inchiRecord_c::line, &inchiRecord_c::auxLine, &inchiRecord_c::tabbed);
+                    &inchiRecord_c::line, &inchiRecord_c::auxLine, &inchiRecord_c::tabbed,
+                    &inchiRecord_c::overLimitLine);
 constexpr auto inchiLineFields =
     std::make_tuple(&inchiLineRecord_c::text, &inchiLineRecord_c::number, &inchiLineRecord_c::line);
 constexpr auto outcomeFields = std::make_tuple(&recordOutcome_c::output, &recordOutcome_c::failure);

@@ -1,9 +1,11 @@
 #include "converter/recordCuts.h"
 
-#include <cstring>
+#include <string_view>
 
 #include "converter/inchiRecords.h"
+#include "converter/lineReader.h"
 #include "converter/molfile/molfile.h"
+#include "converter/recordLimit.h"
 
 namespace converter_n {
 
@@ -11,47 +13,48 @@ namespace {
 
 class sdCuts_c : public recordCuts_c {
 public:
-    explicit sdCuts_c(std::string_view bytes) : recordCuts_c(bytes) {}
+    explicit sdCuts_c(std::istream& in) : splitter_(in) {}
+
+    cutPoint_c firstAtOrAfter(uint64_t offset) override {
+        while (!ended_ && splitter_.offset() < offset)
+            ended_ = !splitter_.next(record_);
+        return {splitter_.offset(), splitter_.records(), splitter_.lines()};
+    }
 
 private:
-    // A line ends at LF, CR LF or a lone CR.
-    line_c lineAt(size_t start) const override {
-        const line_c toLf = lineToLf(start);
-        const size_t cr = toLf.text.find('\r');
-        if (cr == std::string_view::npos)
-            return toLf;
-        const size_t left = bytes_.size() - start;
-        const size_t ending = (cr + 1 < left && toLf.text.data()[cr + 1] == '\n') ? 2 : 1;
-        return {toLf.text.substr(0, cr), start + cr + ending, true};
-    }
-    bool cutAt(const line_c&) const override { return position_.offset == 0 || afterRecordEnd_; }
-    void pass(const line_c& line) override {
-        afterRecordEnd_ = molfile_n::isRecordEnd(line.text);
-        position_.records += afterRecordEnd_ ? 1 : 0;
-    }
-
-    bool afterRecordEnd_ = false;
+    molfile_n::sdSplitter_c splitter_;
+    molfile_n::sdRecord_c record_;
+    bool ended_ = false;
 };
 
 class inchiCuts_c : public recordCuts_c {
 public:
-    explicit inchiCuts_c(std::string_view bytes) : recordCuts_c(bytes) {}
+    explicit inchiCuts_c(std::istream& in) : lines_(in, maxRecordBytes) {}
+
+    cutPoint_c firstAtOrAfter(uint64_t offset) override {
+        for (;;) {
+            if (!held_) {
+                position_.offset = lines_.offset();
+                if (!lines_.next(line_))
+                    return position_;
+                held_ = true;
+            }
+            if (position_.offset >= offset && cutAt(line_))
+                return position_;
+            pass(line_);
+            position_.lines += lines_.ended() ? 1 : 0;
+            held_ = false;
+        }
+    }
 
 private:
-    // Lines end at LF; a CR before it is not part of the line.
-    line_c lineAt(size_t start) const override {
-        line_c line = lineToLf(start);
-        if (!line.text.empty() && line.text.back() == '\r')
-            line.text.remove_suffix(1);
-        return line;
-    }
     static bool startsRecordText(inchiLine_e kind) { return kind == inchiLine_e::record || kind == inchiLine_e::other; }
-    bool cutAt(const line_c& line) const override {
-        return position_.offset == 0 || (afterRecord_ && startsRecordText(classifyInchiLine(line.text)));
+    bool cutAt(std::string_view line) const {
+        return position_.offset == 0 || (afterRecord_ && startsRecordText(classifyInchiLine(line)));
     }
-    void pass(const line_c& line) override {
+    void pass(std::string_view line) {
         using event_e = inchiLines_c::event_e;
-        const event_e event = lines_.take(line.text);
+        const event_e event = text_.take(line);
         if (event == event_e::plainRecord || event == event_e::tabbedRecord || event == event_e::keptPlace) {
             ++position_.records;
             afterRecord_ = true;
@@ -60,37 +63,20 @@ private:
         }
     }
 
-    inchiLines_c lines_;
+    lineReader_c lines_;
+    inchiLines_c text_;
+    cutPoint_c position_;
+    std::string_view line_;  // the line at position_, read and not yet passed
+    bool held_ = false;
     bool afterRecord_ = false;
 };
 
 }  // namespace
 
-std::unique_ptr<recordCuts_c> recordCuts_c::over(std::string_view bytes, inputFormat_e format) {
+std::unique_ptr<recordCuts_c> recordCuts_c::over(std::istream& in, inputFormat_e format) {
     if (format == inputFormat_e::sdFile)
-        return std::make_unique<sdCuts_c>(bytes);
-    return std::make_unique<inchiCuts_c>(bytes);
-}
-
-cutPoint_c recordCuts_c::firstAtOrAfter(uint64_t offset) {
-    while (position_.offset < bytes_.size()) {
-        const line_c line = lineAt(size_t(position_.offset));
-        if (position_.offset >= offset && cutAt(line))
-            return position_;
-        pass(line);
-        position_.lines += line.ended ? 1 : 0;
-        position_.offset = line.next;
-    }
-    return position_;
-}
-
-recordCuts_c::line_c recordCuts_c::lineToLf(size_t start) const {
-    const char* begin = bytes_.data() + start;
-    const size_t left = bytes_.size() - start;
-    const char* lf = static_cast<const char*>(std::memchr(begin, '\n', left));
-    if (!lf)
-        return {{begin, left}, bytes_.size(), false};
-    return {{begin, size_t(lf - begin)}, size_t(lf - bytes_.data()) + 1, true};
+        return std::make_unique<sdCuts_c>(in);
+    return std::make_unique<inchiCuts_c>(in);
 }
 
 }  // namespace converter_n

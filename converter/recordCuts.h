@@ -1,20 +1,22 @@
 #pragma once
-// The points of an input file where a record may start, found without
-// converting anything: points at which a reader that starts afresh reads the
-// same records (with the same titles) as one that read the file from its
-// start. Each comes with the records and lines before it, from which the
-// fresh reader counts on, so that numbers in messages are the whole file's.
-//  - SD files: byte 0 and the start of the line after each "$$$$" line
-//    (a line ends at LF, CR LF or a lone CR, as the SD splitter reads them).
+// The points of an input file where a record may start, found by reading the
+// file with the readers the commands use, without converting anything:
+// points at which a reader that starts afresh reads the same records (with
+// the same titles) as one that read the file from its start. Each comes with
+// the records and lines before it, from which the fresh reader counts on, so
+// that numbers in messages are the whole file's.
+//  - SD files: byte 0 and the start of each record the SD splitter takes
+//    (the line after a "$$$$" line).
 //  - InChI text: byte 0 and, after each record (its line, or a failed
 //    record's kept place), the start of the first line that is neither
 //    blank, empty, an InChIKey nor an AuxInfo line (the title of the next
-//    record, or its InChI line). Records are those inchiLines_c tells.
+//    record, or its InChI line). Records are those inchiLines_c tells, over
+//    the lines the InChI record reader takes.
 
 #include <cstddef>
 #include <cstdint>
+#include <istream>
 #include <memory>
-#include <string_view>
 
 namespace converter_n {
 
@@ -28,30 +30,12 @@ struct cutPoint_c {
 
 class recordCuts_c {
 public:
-    static std::unique_ptr<recordCuts_c> over(std::string_view bytes, inputFormat_e format);
+    // Reads in from its start, as far as the points asked for need.
+    static std::unique_ptr<recordCuts_c> over(std::istream& in, inputFormat_e format);
     virtual ~recordCuts_c() = default;
-    // The first cut point at or after offset, or the end of the bytes when
+    // The first cut point at or after offset, or the end of the input when
     // there is none; offsets must not decrease from one call to the next.
-    cutPoint_c firstAtOrAfter(uint64_t offset);
-
-protected:
-    explicit recordCuts_c(std::string_view bytes) : bytes_(bytes) {}
-
-    struct line_c {
-        std::string_view text;  // without its line end
-        size_t next;            // where the next line starts
-        bool ended;             // it has a line end
-    };
-    // Whether a record may start at the line, which starts at position_.
-    virtual bool cutAt(const line_c& line) const = 0;
-    // Takes the line into account; firstAtOrAfter then moves past it.
-    virtual void pass(const line_c& line) = 0;
-    virtual line_c lineAt(size_t start) const = 0;
-    // The line that starts there and ends at the next LF (or the end).
-    line_c lineToLf(size_t start) const;
-
-    std::string_view bytes_;
-    cutPoint_c position_;
+    virtual cutPoint_c firstAtOrAfter(uint64_t offset) = 0;
 };
 
 }  // namespace converter_n

@@ -101,11 +101,11 @@ int runCommand(const recordCommand_c& command, const std::vector<inputPart_c>& i
                     someFailed = true;
                 }
             },
-            [&](const std::string& name, const std::string& reason) {
+            [&](const std::string& name, const std::string& reason, bool whileReading) {
                 // An open or a read the signal cut short is no fault of the input.
                 stopIfAsked();
                 progress.clear();
-                tell(name + ": " + reason);
+                tell(name + ": " + reason + (whileReading ? "; " + sink->whereReadingStopped() : std::string()));
             });
         stopIfAsked();
         sink->finish();
@@ -127,6 +127,17 @@ int runCommand(const recordCommand_c& command, const std::vector<inputPart_c>& i
     } catch (const outputError_c& error) {
         progress.clear();
         tell(error.what());
+        return exitUsageOrIo;
+    } catch (const std::bad_alloc&) {
+        // Conversions fail alone when they run out (convertRecord); this is
+        // the reading of an input, which cannot go on past a record it could
+        // not hold.
+        progress.clear();
+        tell("out of memory while reading the input; " + sink->whereOutputStops());
+        try {
+            sink->finish();
+        } catch (const outputError_c&) {
+        }
         return exitUsageOrIo;
     }
     if (!inputsRead)

@@ -88,4 +88,10 @@ std::string recordSink_c::whereOutputStops() const {
     return "the output stops after record " + std::to_string(lastNumber_) + " of " + inputName_;
 }
 
+std::string recordSink_c::whereReadingStopped() const {
+    if (lastNumber_ == 0)
+        return "reading stopped before its first record";
+    return "reading stopped after record " + std::to_string(lastNumber_);
+}
+
 }  // namespace converter_n

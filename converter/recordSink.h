@@ -41,6 +41,9 @@ public:
     size_t failed() const { return failed_; }
     // Where the output stands, for a message about a run that stops early.
     std::string whereOutputStops() const;
+    // The last record taken from the current input, for a message about an
+    // input whose reading failed.
+    std::string whereReadingStopped() const;
 
 private:
     void checkOutput();

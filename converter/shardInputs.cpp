@@ -3,43 +3,67 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <fstream>
-
-#include "converter/mappedFile.h"
 
 namespace converter_n {
 
 namespace {
 
-bool isGzip(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    char magic[2] = {};
-    return file.read(magic, 2) && magic[0] == '\x1f' && magic[1] == '\x8b';
-}
-
 struct plannedFile_c {
     std::string name;
-    bool readable = false;  // a regular file; else the whole input goes to one shard, which tells the problem
-    uint64_t size = 0;
-    uint64_t offset = 0;  // of its first byte in the run of all inputs
+    bool readable = false;  // a regular file that opened; else the whole input goes to one shard, which tells the problem
+    fileState_c state;      // what it was when planned
+    uint64_t offset = 0;    // of its first byte in the run of all inputs
 };
 
 plannedFile_c planFile(const std::string& name) {
-    plannedFile_c file{name};
+    plannedFile_c file;
+    file.name = name;
+    // Asked by name first: opening a FIFO would wait for a writer.
     struct stat status;
     if (stat(name.c_str(), &status) != 0 || S_ISDIR(status.st_mode))
         return file;
     if (!S_ISREG(status.st_mode))
         throw shardRefusal_c(name + ": not a regular file; --shard splits regular files only");
-    if (isGzip(name))
+    std::unique_ptr<inputBuffer_c> input;
+    try {
+        input = openInput(name);
+    } catch (const std::runtime_error&) {
+        // Read as a whole, the input tells its problem in its shard.
+        return file;
+    }
+    if (input->compressed())
         throw shardRefusal_c(name + ": a gzip file cannot be split into byte ranges; decompress it, or give --shard 0/1");
     file.readable = true;
-    file.size = uint64_t(status.st_size);
+    file.state = input->state();
     return file;
 }
 
 uint64_t clampTo(uint64_t position, const plannedFile_c& file) {
-    return std::min(std::max(position, file.offset), file.offset + file.size) - file.offset;
+    return std::min(std::max(position, file.offset), file.offset + file.state.size) - file.offset;
+}
+
+// The part of file that falls to the shard whose range is [begin, end):
+// from the first record that starts in the range to the first that starts
+// after it, found by reading the file through the command's own reader.
+void cutPart(const plannedFile_c& file, uint64_t begin, uint64_t end, inputFormat_e format, inputPart_c& part) {
+    inputPart_c whole;
+    whole.name = file.name;
+    whole.whole = false;
+    whole.end = file.state.size;
+    whole.planned = file.state;
+    std::unique_ptr<inputBuffer_c> input = openInput(whole);
+    std::istream in(input.get());
+    std::unique_ptr<recordCuts_c> cuts = recordCuts_c::over(in, format);
+    const cutPoint_c from = cuts->firstAtOrAfter(clampTo(begin, file));
+    const cutPoint_c to = cuts->firstAtOrAfter(clampTo(end, file));
+    if (!input->problem().empty())
+        throw shardRefusal_c(file.name + ": " + input->problem());
+    part.whole = false;
+    part.begin = from.offset;
+    part.end = to.offset;
+    part.recordsBefore = from.records;
+    part.linesBefore = from.lines;
+    part.planned = file.state;
 }
 
 }  // namespace
@@ -56,7 +80,7 @@ std::vector<inputPart_c> shardInputs(const std::vector<std::string>& files, cons
     for (const std::string& name : files) {
         planned.push_back(planFile(name));
         planned.back().offset = total;
-        total += planned.back().size;
+        total += planned.back().state.size;
     }
     const uint64_t begin = shard.rangeBegin(total), end = shard.rangeEnd(total);
     std::vector<inputPart_c> parts;
@@ -64,20 +88,14 @@ std::vector<inputPart_c> shardInputs(const std::vector<std::string>& files, cons
         inputPart_c part;
         part.name = file.name;
         part.first = shard.owns(file.offset, total);
-        const bool overlaps = begin < file.offset + file.size && end > file.offset;
+        const bool overlaps = begin < file.offset + file.state.size && end > file.offset;
         if (file.readable && (part.first || overlaps)) {
             try {
-                mappedFile_c mapped(file.name);
-                std::unique_ptr<recordCuts_c> cuts = recordCuts_c::over(mapped.bytes(), format);
-                const cutPoint_c from = cuts->firstAtOrAfter(clampTo(begin, file));
-                const cutPoint_c to = cuts->firstAtOrAfter(clampTo(end, file));
-                part.whole = false;
-                part.begin = from.offset;
-                part.end = to.offset;
-                part.recordsBefore = from.records;
-                part.linesBefore = from.lines;
-            } catch (const mappedFileError_c&) {
-                // Read as a whole, the input tells its problem in its shard.
+                cutPart(file, begin, end, format, part);
+            } catch (const shardRefusal_c&) {
+                throw;
+            } catch (const std::runtime_error& error) {
+                throw shardRefusal_c(file.name + ": " + error.what());
             }
         }
         if (part.first || (!part.whole && part.begin < part.end))

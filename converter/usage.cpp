@@ -51,7 +51,10 @@ key     Reads one InChI a line (a list, or write's output with --options
 )" +
            optionParagraphs(helpSection_e::shared) + R"(  FILE            Input files; none, or "-", reads standard input. An input
                   that starts with the gzip magic (.sdf.gz) is decompressed
-                  as it is read.
+                  as it is read. A file that changes while it is read (its
+                  size or modification time) is an input error, exit 2,
+                  naming the record where reading stopped. A record over
+                  64 MiB fails and keeps its place.
 )" + optionParagraphs(helpSection_e::general) + R"(
 A record that fails keeps its place in the output: empty lines (with
 --tabbed, the title or ID and an empty field) from write, an SD record

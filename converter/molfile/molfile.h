@@ -36,6 +36,7 @@
 #include <string_view>
 
 #include "converter/molfile/molAtom.h"
+#include "converter/recordLimit.h"
 
 namespace refhost {
 class refMolecule_c;
@@ -82,7 +83,7 @@ bool isRecordEnd(std::string_view line);
 // Blank lines after the last "$$$$" make no record.
 class sdSplitter_c {
 public:
-    static constexpr size_t defaultMaxRecordBytes = size_t(64) << 20;
+    static constexpr size_t defaultMaxRecordBytes = converter_n::maxRecordBytes;
 
     explicit sdSplitter_c(std::istream& in, size_t maxRecordBytes = defaultMaxRecordBytes);
     // The next record into record; false when the input holds no more records.
@@ -90,6 +91,11 @@ public:
     // Counts on from the start of a record inside a file: the records and
     // lines of the file before it.
     void startAfter(size_t records, size_t lines);
+    // Where the next record starts: the bytes of the input, the records and
+    // the lines before it.
+    uint64_t offset() const { return blockOffset_ + begin_; }
+    size_t records() const { return records_; }
+    size_t lines() const { return line_; }
 
 private:
     bool takeWholeRecord(sdRecord_c& record);
@@ -105,6 +111,7 @@ private:
     std::string buffer_;
     size_t begin_ = 0;
     size_t end_ = 0;
+    uint64_t blockOffset_ = 0;  // bytes of the input before the buffer's
     bool inputEnded_ = false;
     std::string carry_;  // a line that spans blocks
 };

@@ -64,6 +64,7 @@ sdSplitter_c::sdSplitter_c(std::istream& in, size_t maxRecordBytes)
     : in_(in), maxRecordBytes_(maxRecordBytes), buffer_(blockBytes, '\0') {}
 
 bool sdSplitter_c::refill() {
+    blockOffset_ += end_;
     begin_ = end_ = 0;
     std::streambuf* source = in_.rdbuf();
     if (inputEnded_ || !source)
@@ -95,10 +96,9 @@ bool sdSplitter_c::readLine(std::string_view& line) {
         ++line_;
         return true;
     }
-    carry_.clear();
+    converter_n::startLine(carry_);
     for (;;) {
-        const size_t room = carry_.size() <= maxRecordBytes_ ? maxRecordBytes_ + 1 - carry_.size() : 0;
-        carry_.append(start, std::min(size_t(p - start), room));
+        converter_n::appendUpTo(carry_, start, size_t(p - start), maxRecordBytes_ + 1);
         begin_ += size_t(p - start);
         if (p != stop) {
             const char ending = *p;

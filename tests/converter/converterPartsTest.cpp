@@ -97,8 +97,8 @@ TEST(InputBufferTest, GzipInputReadsAsItsPlainText) {
         {"two gzip members", packed + gzipped("and more\n"), text + "and more\n", ""},
         {"a gzip magic cut short", "\x1f\n", "\x1f\n", ""},
         {"empty", "", "", ""},
-        {"cut gzip", packed.substr(0, packed.size() - 20), "", "the gzip data ends early"},
-        {"corrupt gzip", packed.substr(0, 10) + std::string(2000, 'x'), "", "corrupt gzip data"},
+        {"cut gzip", packed.substr(0, packed.size() - 20), "", "read error: the gzip data ends early"},
+        {"corrupt gzip", packed.substr(0, 10) + std::string(2000, 'x'), "", "read error: corrupt gzip data"},
     };
     scratchDir_c dir;
     for (const auto& c : cases) {
