@@ -11,6 +11,7 @@ namespace {
 struct plannedFile_c {
     std::string name;
     bool readable = false;  // a regular file that opened; else the whole input goes to one shard, which tells the problem
+    bool compressed = false;  // gzip data, which cannot be entered part way: the file goes whole to one shard
     fileState_c state;      // what it was when planned
     uint64_t offset = 0;    // of its first byte in the run of all inputs
 };
@@ -31,8 +32,7 @@ plannedFile_c planFile(const std::string& name) {
         // Read as a whole, the input tells its problem in its shard.
         return file;
     }
-    if (input->compressed())
-        throw shardRefusal_c(name + ": a gzip file cannot be split into byte ranges; decompress it, or give --shard 0/1");
+    file.compressed = input->compressed();
     file.readable = true;
     file.state = input->state();
     return file;
@@ -89,6 +89,12 @@ std::vector<inputPart_c> shardInputs(const std::vector<std::string>& files, cons
         part.name = file.name;
         part.first = shard.owns(file.offset, total);
         const bool overlaps = begin < file.offset + file.state.size && end > file.offset;
+        if (file.compressed) {
+            // The shard that holds the file's first byte converts all of it.
+            if (part.first)
+                parts.push_back(part);
+            continue;
+        }
         if (file.readable && (part.first || overlaps)) {
             try {
                 cutPart(file, begin, end, format, part);

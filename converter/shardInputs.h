@@ -16,8 +16,9 @@
 
 namespace converter_n {
 
-// The inputs cannot be split into byte ranges: standard input, a gzip file,
-// anything but a regular file. what() names the input and says why.
+// The inputs cannot be split into byte ranges: standard input, or anything
+// but a regular file. what() names the input and says why. A gzip file is
+// not split: it goes whole to one shard.
 class shardRefusal_c : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;

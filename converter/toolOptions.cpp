@@ -47,8 +47,9 @@ const toolOption_c toolOptions[] = {
      "one after another as a single run of bytes: a file may be split between shards, and a shard may take the end "
      "of one file and the start of the next. The outputs of shards 0 to N-1, joined in order, are the output of "
      "one run; record and line numbers in messages are those of the whole file, and \"no records\" or a file that "
-     "cannot be read is told by one shard only. Needs regular files by name: standard input is refused, and so is "
-     "a gzip file when N is above 1. For write and read."},
+     "cannot be read is told by one shard only. Needs regular files by name: standard input is refused. A gzip "
+     "file cannot be entered part way: it goes whole to the shard whose range holds its first byte, so a single "
+     ".sdf.gz input is one shard's work, and many of them spread over the shards. For write and read."},
     {optionId_e::module, "module", '\0', "PATH", forWriteAndRead, helpSection_e::shared,
      "The driver module to load; by default the one installed with this program (lib/tavr-inchi/ of its prefix), "
      "or ../lib/libtavrinchi.so from its directory in a build tree. For write and read."},

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <zlib.h>
 
 #include <algorithm>
 
@@ -30,28 +31,55 @@ std::vector<std::string> withShard(const std::vector<std::string>& args, size_t 
     return sharded;
 }
 
+std::vector<std::string> withFailedFile(std::vector<std::string> args, const std::string& failed) {
+    args.insert(args.begin() + 1, {"--failed", failed});
+    return args;
+}
+
 // Shard counts below and above the number of records, so that some shards
 // split files, some hold the end of one file and the start of the next, and
-// some hold no record at all.
-void expectShardsJoinToOneRun(const shardCase_c& c, const std::vector<size_t>& counts = {1, 2, 3, 7, 97}) {
+// some hold no record at all. With a scratch folder, each run also saves its
+// failed records, and the shards' files joined are the one run's file.
+void expectShardsJoinToOneRun(const shardCase_c& c, const std::vector<size_t>& counts = {1, 2, 3, 7, 97},
+                              const scratchDir_c* failedIn = nullptr) {
     SCOPED_TRACE(c.what);
+    const auto failedPath = [&](const std::string& name) { return failedIn ? failedIn->path() + "/" + name : ""; };
+    const auto withFailed = [&](const std::vector<std::string>& args, const std::string& name) {
+        return failedIn ? withFailedFile(args, failedPath(name)) : args;
+    };
     std::vector<std::string> whole = c.args;
     whole.insert(whole.begin() + 1, {"--jobs", "1"});
-    const runResult_c one = runTool(whole);
+    const runResult_c one = runTool(withFailed(whole, "one.failed"));
     ASSERT_GE(one.exitCode, 0);
     for (size_t count : counts) {
         runResult_c joined;
         joined.exitCode = 0;
+        std::string joinedFailed;
         for (size_t index = 0; index < count; ++index) {
-            const runResult_c shard = runTool(withShard(c.args, index, count));
+            const runResult_c shard = runTool(withFailed(withShard(c.args, index, count), "shard.failed"));
             joined.out += shard.out;
             joined.err += shard.err;
             joined.exitCode = std::max(joined.exitCode, shard.exitCode);
+            if (failedIn)
+                joinedFailed += readFile(failedPath("shard.failed"));
         }
         EXPECT_EQ(joined.out, one.out) << count << " shards";
         EXPECT_EQ(joined.err, one.err) << count << " shards";
         EXPECT_EQ(joined.exitCode, one.exitCode) << count << " shards";
+        if (failedIn) {
+            EXPECT_EQ(joinedFailed, readFile(failedPath("one.failed"))) << count << " shards";
+        }
     }
+}
+
+// The file's bytes as gzip data, in a file of the folder.
+std::string gzipped(const scratchDir_c& dir, const std::string& name, const std::string& text) {
+    const std::string path = dir.path() + "/" + name;
+    gzFile file = gzopen(path.c_str(), "wb");
+    EXPECT_NE(file, nullptr) << path;
+    EXPECT_EQ(gzwrite(file, text.data(), unsigned(text.size())), int(text.size()));
+    EXPECT_EQ(gzclose(file), Z_OK);
+    return path;
 }
 
 std::string sdRecord(const std::string& title, const std::string& lineEnd = "\n") {
@@ -144,7 +172,6 @@ TEST(ShardTest, InputsThatCannotBeSplitAreRefused) {
         {{"write", "--shard", "0/2"}, "standard input"},
         {{"write", "--shard", "0/2", sample, "-"}, "standard input"},
         {{"write", "--shard", "0/1", "-"}, "standard input"},
-        {{"write", "--shard", "1/3", sample, gzip}, "gzip"},
         {{"read", "--shard", "0/2", fifo}, "not a regular file"},
         {{"write", "--shard", "2/2", sample}, "--shard needs K/N"},
         {{"write", "--shard=0/0", sample}, "--shard needs K/N"},
@@ -160,6 +187,31 @@ TEST(ShardTest, InputsThatCannotBeSplitAreRefused) {
     // One shard is the whole run: nothing to split.
     const runResult_c whole = runTool({"write", "--shard", "0/1", gzip});
     EXPECT_EQ(whole.err.find("split"), std::string::npos) << whole.err;
+}
+
+// gzip data cannot be entered part way: each gzip file goes whole to the
+// shard whose byte range holds its first byte, alone or among plain files,
+// and the shards still join to one run, failed records included.
+TEST(ShardTest, GzipInputsGoWholeToOneShardAndJoinToOneRun) {
+    scratchDir_c dir;
+    std::vector<std::string> sources = sampleFiles();
+    for (const std::string& corpus : sharedCorpora())
+        sources.push_back(corpus);
+    std::vector<std::string> gzipAlone{"write"}, gzipAmongPlain{"write", dir.file("awkward.sdf", awkwardSdFile())};
+    for (size_t i = 0; i < sources.size(); ++i) {
+        const std::string gz = gzipped(dir, "input" + std::to_string(i) + ".sdf.gz", readFile(sources[i]));
+        gzipAlone.push_back(gz);
+        gzipAmongPlain.insert(gzipAmongPlain.end(), {gz, sources[i]});
+    }
+    gzipAlone.push_back(gzipped(dir, "awkward.sdf.gz", awkwardSdFile()));
+    const std::vector<size_t> counts{1, 3, 8, 13};
+    expectShardsJoinToOneRun({"gzip alone", gzipAlone}, counts, &dir);
+    expectShardsJoinToOneRun({"gzip among plain files", gzipAmongPlain}, counts, &dir);
+
+    const std::string written = runTool({"write", "--jobs", "1", sources[1]}).out;
+    const std::string inchis = gzipped(dir, "written.txt.gz", awkwardInchiText(written));
+    expectShardsJoinToOneRun({"gzip InChI text", {"read", inchis, dir.file("plain.txt", written), inchis}}, counts,
+                             &dir);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@ worker is lost runs again only because the runner resubmits it.
 Run: daskSchedulerTest.py BIN_DIR SAMPLES_DIR FLAKY_MODULE
 """
 
+import gzip
 import json
 import os
 import signal
@@ -104,8 +105,16 @@ class DaskSchedulerTest(unittest.TestCase):
     def runner(self, *args):
         return run([RUNNER, "--scheduler", self.cluster.address] + list(args), cwd=self.scratch.name)
 
+    def gzipped(self, path):
+        packed = os.path.join(self.scratch.name, os.path.basename(path) + ".gz")
+        with open(path, "rb") as plain, gzip.open(packed, "wb") as out:
+            out.write(plain.read())
+        return packed
+
     def test_output_messages_and_failed_records_are_one_runs(self):
-        inputs = [sample("plain2d-sample.sdf"), sample("edge-sample.sdf"), sample("stereo2d-sample.sdf")]
+        # gzip files go whole to one shard each, plain files are split.
+        inputs = [sample("plain2d-sample.sdf"), self.gzipped(sample("edge-sample.sdf")), sample("stereo2d-sample.sdf"),
+                  self.gzipped(sample("conf3d-sample.sdf"))]
         failed_one = os.path.join(self.scratch.name, "failed-one.sdf")
         failed_runner = os.path.join(self.scratch.name, "failed-runner.sdf")
         one = run([TOOL, "write", "--jobs", "1", "--failed", failed_one] + inputs)
