@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <regex>
+#include <set>
 
 #include "inchiMain.h"
 #include "toolRun.h"
@@ -21,6 +23,29 @@ TEST(ToolUsageTest, HelpTellsEveryOptionAndTheExitCodes) {
                              "--timeout", "gzip", "--jobs 1", "crash"})
         EXPECT_NE(help.out.find(word), std::string::npos) << word;
     EXPECT_EQ(runTool({"write", "--help"}).out, help.out);
+}
+
+// The options of --help's usage lines, and those of the README's option table.
+std::set<std::string> longOptions(const std::string& text, const std::string& linePrefix) {
+    std::set<std::string> names;
+    for (const std::string& line : lines(text)) {
+        if (line.compare(0, linePrefix.size(), linePrefix) != 0)
+            continue;
+        const std::regex option("--[a-z][a-z-]*");
+        for (auto it = std::sregex_iterator(line.begin(), line.end(), option); it != std::sregex_iterator(); ++it)
+            names.insert(it->str());
+    }
+    return names;
+}
+
+TEST(ToolUsageTest, TheReadmeTableListsTheOptionsOfHelp) {
+    const std::string help = runTool({"--help"}).out;
+    std::set<std::string> usage = longOptions(help, "Usage:");
+    for (const std::string& more : {std::string("  or:  tavr-inchi read"), std::string("  or:  tavr-inchi key")})
+        for (const std::string& name : longOptions(help, more))
+            usage.insert(name);
+    const std::set<std::string> table = longOptions(readFile(std::string(TAVR_SAMPLES) + "/../README.md"), "| `-");
+    EXPECT_EQ(table, usage);
 }
 
 TEST(ToolUsageTest, UsageErrorsExitWithTwo) {
