@@ -33,7 +33,7 @@ system_generation=$inchi_system_generation
 packages=(
   build-essential cmake pkg-config
   clang libclang-rt-14-dev
-  zlib1g-dev
+  zlib1g-dev libboost-graph-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   valgrind python3
   locales

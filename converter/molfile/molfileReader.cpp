@@ -1,4 +1,5 @@
 #include "converter/molfile/hostMolecule.h"
+#include "converter/molfile/kekuleForm.h"
 #include "converter/molfile/molfile.h"
 #include "converter/molfile/v2000Parser.h"
 #include "converter/molfile/v3000Parser.h"
@@ -20,6 +21,7 @@ void readMolfile(const std::string& text, refhost::refMolecule_c& molecule, size
     else
         throw molfileError_c(lines.line(), "counts line version", "'" + std::string(version) +
                                                                       "' is neither V2000 nor V3000");
+    makeKekuleForm(structure);
     buildHostMolecule(structure, molecule);
 }
 

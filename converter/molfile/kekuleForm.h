@@ -1,0 +1,34 @@
+#pragma once
+// Aromatic (type 4) bonds made single and double before the structure reaches
+// the host, whose bonds have orders 1 to 3 only. The atoms that take a double
+// bond are chosen as the InChI library's own reader of aromatic bonds chooses
+// them, so that the library gives the InChI it gives for the aromatic input:
+// with v = the orders of the atom's other bonds (hydrogens drawn as atoms
+// counted through their bonds) + its number of aromatic bonds + 1, the atom
+// takes a double bond when v is a normal valence for its element, charge
+// and radical, or when neither v nor v - 1 is; it takes none when only v - 1
+// is; an atom bonded to a metal always takes one (elementValences.h). The
+// double bonds are then a perfect matching of those atoms over the aromatic
+// bonds.
+//
+// An odd system, where every matching leaves an atom out, is read by the
+// library as a radical on the atom left out, which pairs with a doublet
+// radical beside it into a double bond: such a pair is made a double bond
+// here and the radical dropped. Without one the library refuses, and so does
+// this step.
+
+#include "converter/molfile/molStructure.h"
+
+namespace molfile_n {
+
+// The bond type of an aromatic bond.
+constexpr int aromaticBondType = 4;
+
+// Turns the structure's aromatic bonds into single and double ones; a
+// structure without any is left as it is. Throws molfileError_c, in the
+// library's words ("Cannot process aromatic bonds"), naming the atom's line,
+// for an atom with one or more than three aromatic bonds and for a system
+// that has no Kekule form.
+void makeKekuleForm(molStructure_c& structure);
+
+}  // namespace molfile_n
