@@ -70,66 +70,133 @@ struct keptMatching_c {
     static void find_matching(const graph_t_&, mate_t) {}
 };
 
-bool matched(const std::vector<vertex_t>& mate, size_t atom) { return mate[atom] != graph_t::null_vertex(); }
+constexpr size_t none = size_t(-1);
+
+// The double bonds of one structure's aromatic systems: partner[i] is the
+// atom that atom i shares its new double bond with, or none.
+class kekuleForm_c {
+public:
+    explicit kekuleForm_c(const molStructure_c& structure)
+        : s_(structure), needs_(structure.atoms.size(), false), partner_(structure.atoms.size(), none) {
+        const std::vector<atomBonds_c> bonds = bondsOfAtoms(structure);
+        for (size_t i = 0; i < bonds.size(); ++i) {
+            if (bonds[i].aromatic == 0)
+                continue;
+            if (bonds[i].aromatic < fewestAromaticBonds || bonds[i].aromatic > mostAromaticBonds)
+                throw molfileError_c(s_.atoms[i].line, field,
+                                     libraryWords + "atom " + std::to_string(i + 1) + " has " +
+                                         std::to_string(bonds[i].aromatic) + " aromatic bonds, not 2 or 3");
+            needs_[i] = takesDoubleBond(s_.atoms[i], bonds[i]);
+        }
+        pairRadicalsDrawnFirst();
+        match();
+    }
+
+    size_t partner(size_t atom) const { return partner_[atom]; }
+    // A doublet radical that needs no double bond of its own, beside an atom
+    // that does, may take the double bond in that atom's place; a metal's
+    // does not, since the library disconnects metals first.
+    bool radicalPartner(size_t atom) const {
+        const molAtom_c& a = s_.atoms[atom];
+        return !needs_[atom] && a.radical == mdlDoublet && !isMetal(a.symbol);
+    }
+
+private:
+    static bool canDouble(const molBond_c& bond) { return bond.type == 1 || bond.type == aromaticBondType; }
+
+    // The library reads the atoms in order, and a radical that comes before
+    // an atom needing a double bond takes that atom's double bond (the first
+    // such neighbour's) whether or not the system then has a Kekule form.
+    void pairRadicalsDrawnFirst() {
+        std::vector<std::vector<size_t>> later(s_.atoms.size());
+        for (const molBond_c& bond : s_.bonds) {
+            if (!canDouble(bond))
+                continue;
+            const size_t low = std::min(bond.first, bond.second), high = std::max(bond.first, bond.second);
+            if (radicalPartner(low) && needs_[high])
+                later[low].push_back(high);
+        }
+        for (size_t radical = 0; radical < later.size(); ++radical) {
+            std::sort(later[radical].begin(), later[radical].end());
+            for (size_t atom : later[radical])
+                if (partner_[atom] == none) {
+                    pair(radical, atom);
+                    firstRadical_ = std::min(firstRadical_, radical);
+                    break;
+                }
+        }
+    }
+
+    // The rest: a maximum matching over the aromatic bonds between atoms that
+    // need a double bond, then, for atoms it leaves out, augmented over the
+    // bonds to radicals beside them.
+    void match() {
+        const size_t count = s_.atoms.size();
+        auto free = [&](size_t atom) { return partner_[atom] == none; };
+        graph_t graph(count);
+        for (const molBond_c& bond : s_.bonds)
+            if (bond.type == aromaticBondType && needs_[bond.first] && needs_[bond.second] && free(bond.first) &&
+                free(bond.second))
+                boost::add_edge(bond.first, bond.second, graph);
+        std::vector<vertex_t> mate(count);
+        boost::edmonds_maximum_cardinality_matching(graph, &mate[0]);
+        auto leftOut = [&](size_t atom) { return needs_[atom] && free(atom) && mate[atom] == graph_t::null_vertex(); };
+        bool anyLeftOut = false;
+        for (size_t i = 0; i < count; ++i)
+            anyLeftOut |= leftOut(i);
+        if (anyLeftOut) {
+            for (const molBond_c& bond : s_.bonds)
+                if (canDouble(bond) && free(bond.first) && free(bond.second) &&
+                    ((needs_[bond.first] && radicalPartner(bond.second)) ||
+                     (needs_[bond.second] && radicalPartner(bond.first))))
+                    boost::add_edge(bond.first, bond.second, graph);
+            boost::matching<graph_t, vertex_t*, boost::property_map<graph_t, boost::vertex_index_t>::type,
+                            boost::edmonds_augmenting_path_finder, keptMatching_c, boost::no_matching_verifier>(
+                graph, &mate[0], boost::get(boost::vertex_index, graph));
+            for (size_t i = 0; i < count; ++i)
+                if (leftOut(i))
+                    throw molfileError_c(s_.atoms[i].line, field, noKekuleForm(i));
+        }
+        for (size_t i = 0; i < count; ++i)
+            if (mate[i] != graph_t::null_vertex())
+                partner_[i] = mate[i];
+    }
+
+    std::string noKekuleForm(size_t atom) const {
+        std::string reason = libraryWords + "no Kekule form gives atom " + std::to_string(atom + 1) +
+                             " the double bond it needs";
+        if (firstRadical_ != none)
+            reason += " once the radical of atom " + std::to_string(firstRadical_ + 1) +
+                      " has taken the double bond of the atom after it";
+        return reason;
+    }
+
+    void pair(size_t first, size_t second) {
+        partner_[first] = second;
+        partner_[second] = first;
+    }
+
+    const molStructure_c& s_;
+    std::vector<bool> needs_;
+    std::vector<size_t> partner_;
+    size_t firstRadical_ = none;
+};
 
 }  // namespace
 
 void makeKekuleForm(molStructure_c& structure) {
-    auto isAromatic = [](const molBond_c& bond) { return bond.type == aromaticBondType; };
-    if (std::none_of(structure.bonds.begin(), structure.bonds.end(), isAromatic))
+    if (std::none_of(structure.bonds.begin(), structure.bonds.end(),
+                     [](const molBond_c& bond) { return bond.type == aromaticBondType; }))
         return;
-    const size_t count = structure.atoms.size();
-    const std::vector<atomBonds_c> bonds = bondsOfAtoms(structure);
-    std::vector<bool> needs(count, false);
-    for (size_t i = 0; i < count; ++i) {
-        if (bonds[i].aromatic == 0)
-            continue;
-        if (bonds[i].aromatic < fewestAromaticBonds || bonds[i].aromatic > mostAromaticBonds)
-            throw molfileError_c(structure.atoms[i].line, field,
-                                 libraryWords + "atom " + std::to_string(i + 1) + " has " +
-                                     std::to_string(bonds[i].aromatic) + " aromatic bonds, not 2 or 3");
-        needs[i] = takesDoubleBond(structure.atoms[i], bonds[i]);
-    }
-
-    graph_t graph(count);
-    for (const molBond_c& bond : structure.bonds)
-        if (isAromatic(bond) && needs[bond.first] && needs[bond.second])
-            boost::add_edge(bond.first, bond.second, graph);
-    std::vector<vertex_t> mate(count);
-    boost::edmonds_maximum_cardinality_matching(graph, &mate[0]);
-
-    // An atom left out pairs with a doublet radical beside it that needs no
-    // double bond of its own: the matching is augmented over those bonds.
-    auto radicalPartner = [&](size_t atom) {
-        return !needs[atom] && structure.atoms[atom].radical == mdlDoublet;
-    };
-    auto leftOut = [&](size_t atom) { return needs[atom] && !matched(mate, atom); };
-    bool anyLeftOut = false;
-    for (size_t i = 0; i < count; ++i)
-        anyLeftOut |= leftOut(i);
-    if (anyLeftOut) {
-        for (const molBond_c& bond : structure.bonds)
-            if ((bond.type == 1 || isAromatic(bond)) &&
-                ((needs[bond.first] && radicalPartner(bond.second)) || (needs[bond.second] && radicalPartner(bond.first))))
-                boost::add_edge(bond.first, bond.second, graph);
-        boost::matching<graph_t, vertex_t*, boost::property_map<graph_t, boost::vertex_index_t>::type,
-                        boost::edmonds_augmenting_path_finder, keptMatching_c, boost::no_matching_verifier>(
-            graph, &mate[0], boost::get(boost::vertex_index, graph));
-        for (size_t i = 0; i < count; ++i)
-            if (leftOut(i))
-                throw molfileError_c(structure.atoms[i].line, field,
-                                     libraryWords + "no Kekule form gives atom " + std::to_string(i + 1) +
-                                         " the double bond it needs");
-    }
-
+    const kekuleForm_c form(structure);
     for (molBond_c& bond : structure.bonds) {
-        const bool canDouble = isAromatic(bond) || bond.type == 1;
-        if (canDouble && mate[bond.first] == bond.second) {
+        const bool canDouble = bond.type == aromaticBondType || bond.type == 1;
+        if (canDouble && form.partner(bond.first) == bond.second) {
             for (size_t end : {bond.first, bond.second})
-                if (radicalPartner(end))
+                if (form.radicalPartner(end))
                     structure.atoms[end].radical = 0;
             bond.type = 2;
-        } else if (isAromatic(bond)) {
+        } else if (bond.type == aromaticBondType) {
             bond.type = 1;
         }
     }
