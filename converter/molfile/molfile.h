@@ -22,8 +22,9 @@
 //    order sum when below it, and 15 (a valence of zero) sets the bond order
 //    sum: the driver takes valence minus bond order sum as the implicit
 //    hydrogen count, so both mean no hydrogens, never a negative count;
-//  - bonds: order = the MDL bond type (4 aromatic and 5..8 queries included, so
-//    that the driver refuses them); first bond atom = the bond's first end;
+//  - bonds: order = the MDL bond type (5..8 queries included, so that the
+//    driver refuses them), aromatic bonds (type 4) first made single and
+//    double ones (kekuleForm.h); first bond atom = the bond's first end;
 //    single-bond stereo 1 -> wedgeUp, 6 -> wedgeDown, 4 -> wedgeEither;
 //    double-bond stereo 3 -> doubleStereoEither;
 //  - chiral flag 1 on the counts line: a group of type groupChiralFlag.
