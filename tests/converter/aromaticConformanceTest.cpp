@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <regex>
 #include <string>
 #include <vector>
@@ -201,6 +202,63 @@ TEST(AromaticConformanceTest, AtomsWithOneOrMoreThanThreeAromaticBondsAreRefused
         runResult_c mine = runTool({"write", file});
         EXPECT_NE(mine.exitCode, 0) << c.name;
         EXPECT_NE(mine.err.find(reason), std::string::npos) << c.name << "\n" << mine.err;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The same structure with its atoms in the opposite order.
+hardCase_c reversed(const hardCase_c& c) {
+    const int n = int(c.atoms.size());
+    hardCase_c r{c.name, {c.atoms.rbegin(), c.atoms.rend()}, {}, {}};
+    for (const bondLine_c& b : c.bonds)
+        r.bonds.push_back({n + 1 - b.first, n + 1 - b.second, b.type, b.stereo});
+    for (const std::string& p : c.properties) {
+        std::string line = p.substr(0, 9);  // "M  RAD  1": one atom-value pair
+        char pair[16];
+        std::snprintf(pair, sizeof pair, " %3d %3d", n + 1 - std::stoi(p.substr(10, 3)), std::stoi(p.substr(14, 3)));
+        r.properties.push_back(line + pair);
+    }
+    return r;
+}
+
+// A radical on an aromatic atom: 1.03 refuses some atom orders, 1.07.3 takes
+// these in every order. The tool gives one InChI for every order, the one
+// the reference gives for each order it takes.
+TEST(AromaticConformanceTest, ARadicalOnAnAromaticAtomGivesTheInchiOfEveryOrderTheReferenceTakes) {
+    if (!referenceAvailable())
+        GTEST_SKIP() << "no reference executable";
+    const hardCase_c cases[] = {
+        {"radical on the first ring atom", atoms({"C", "C", "C", "C", "C", "C"}), ring6, {"M  RAD  1   1   2"}},
+        {"radical beside a methyl", atoms({"C", "C", "C", "C", "C", "C", "C"}), with(ring6, {{1, 7}}),
+         {"M  RAD  1   2   2"}},
+        {"radical para to a methyl", atoms({"C", "C", "C", "C", "C", "C", "C"}), with(ring6, {{4, 7}}),
+         {"M  RAD  1   1   2"}},
+    };
+    for (const hardCase_c& c : cases) {
+        scratchDir_c dir;
+        std::string inchi;
+        size_t taken = 0;
+        for (const hardCase_c& order : {c, reversed(c)}) {
+            const std::string file =
+                dir.file("order.sdf", v2000(order.atoms, order.bonds, order.properties, false, c.name) + "$$$$\n");
+            runResult_c mine = runTool({"write", file});
+            std::vector<std::string> out = outputLines(mine.out);
+            ASSERT_EQ(out.size(), 2u) << c.name;
+            EXPECT_EQ(mine.exitCode, 0) << c.name << "\n" << mine.err;
+            if (inchi.empty())
+                inchi = out[0];
+            EXPECT_EQ(out[0], inchi) << c.name << ": the atom order changed the InChI";
+            std::vector<referenceRecord_c> expected = reference(file);
+            if (expected.empty() || expected[0].inchi.empty())
+                continue;
+            ++taken;
+            EXPECT_EQ(out[0], expected[0].inchi) << c.name;
+            EXPECT_EQ(mainAuxInfo(out[1]), mainAuxInfo(expected[0].auxInfo)) << c.name;
+        }
+        EXPECT_GT(taken, 0u) << c.name << ": the reference took neither order";
     }
 }
 
