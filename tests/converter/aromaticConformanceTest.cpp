@@ -82,6 +82,24 @@ TEST(AromaticConformanceTest, CorpusRingsWrittenAromaticMatchTheReference) {
     expectSameAsReference(file, records);
 }
 
+// The AuxInfo describes the Kekule structure the library was given, so a read
+// of it gives back single and double bonds that write the same InChI.
+TEST(AromaticConformanceTest, ReadingTheAuxInfoBackGivesAKekuleStructureWithTheSameInchi) {
+    const std::string file = std::string(TAVR_SAMPLES) + "/aromatic-sample.sdf";
+    scratchDir_c dir;
+    runResult_c first = runTool({"write", file});
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    runResult_c read = runTool({"read", dir.file("first.txt", first.out)});
+    ASSERT_EQ(read.exitCode, 0) << read.err;
+    EXPECT_EQ(read.out.find("  4  0\n"), std::string::npos) << "an aromatic bond was read back";
+    runResult_c second = runTool({"write", dir.file("back.sdf", read.out)});
+    ASSERT_EQ(second.exitCode, 0) << second.err;
+    std::vector<std::string> before = outputLines(first.out), after = outputLines(second.out);
+    ASSERT_EQ(before.size(), after.size());
+    for (size_t i = 0; i < before.size(); i += 2)
+        EXPECT_EQ(after[i], before[i]) << "record " << i / 2 + 1;
+}
+
 atomLine_c atom(const char* symbol, int chargeCode = 0) {
     atomLine_c a;
     a.symbol = symbol;
