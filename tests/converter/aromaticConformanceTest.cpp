@@ -242,10 +242,11 @@ hardCase_c reversed(const hardCase_c& c) {
     return r;
 }
 
-// A radical on an aromatic atom: 1.03 refuses some atom orders, 1.07.3 takes
-// these in every order. The tool gives one InChI for every order, the one
-// the reference gives for each order it takes.
-TEST(AromaticConformanceTest, ARadicalOnAnAromaticAtomGivesTheInchiOfEveryOrderTheReferenceTakes) {
+// A radical on an aromatic atom, an aromatic nitrogen bonded to a metal: 1.03
+// refuses some atom orders, 1.07.3 takes these in every order. The tool
+// gives one InChI for every order, the one the reference gives for each
+// order it takes.
+TEST(AromaticConformanceTest, OrdersThatOneGenerationRefusesGiveTheInchiOfTheOrdersTheReferenceTakes) {
     if (!referenceAvailable())
         GTEST_SKIP() << "no reference executable";
     const hardCase_c cases[] = {
@@ -254,6 +255,8 @@ TEST(AromaticConformanceTest, ARadicalOnAnAromaticAtomGivesTheInchiOfEveryOrderT
          {"M  RAD  1   2   2"}},
         {"radical para to a methyl", atoms({"C", "C", "C", "C", "C", "C", "C"}), with(ring6, {{4, 7}}),
          {"M  RAD  1   1   2"}},
+        {"pyridine on copper", atoms({"N", "C", "C", "C", "C", "C", "Cu"}), with(ring6, {{1, 7}}), {}},
+        {"pyridine on sodium", atoms({"N", "C", "C", "C", "C", "C", "Na"}), with(ring6, {{1, 7}}), {}},
     };
     for (const hardCase_c& c : cases) {
         scratchDir_c dir;

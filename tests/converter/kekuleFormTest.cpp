@@ -78,8 +78,9 @@ TEST(KekuleFormTest, AtomsTakeDoubleBondsByTheLibrarysValenceRule) {
         {"fulvene", {"C", "C", "C", "C", "C", "C"}, with(ring5, {{1, 6, 2}}), {1, 1, 1, 1, 1, 1}},
         // Pyridine nitrogen: v = 3, normal: takes one.
         {"pyridine", {"N", "C", "C", "C", "C", "C"}, ring6, {1, 1, 1, 1, 1, 1}},
-        // A metal neighbour makes an atom take a double bond whatever its count.
-        {"phenyl iron", {"C", "C", "C", "C", "C", "C", "Fe"}, with(ring6, {{1, 7, 1}}), {1, 1, 1, 1, 1, 1, 0}},
+        // A metal neighbour makes an atom take a double bond whatever its count:
+        // the nitrogen's v = 4 would otherwise give it none.
+        {"pyridine on copper", {"N", "C", "C", "C", "C", "C", "Cu"}, with(ring6, {{1, 7, 1}}), {1, 1, 1, 1, 1, 1, 0}},
     };
     for (const kekuleCase_c& c : cases) {
         molStructure_c s = structureOf(c.symbols, c.bonds);
