@@ -9,6 +9,7 @@
 
 #include "converter/molfile/elementValences.h"
 #include "converter/molfile/molfile.h"
+#include "host/hostCodes.h"
 
 namespace molfile_n {
 
@@ -17,21 +18,12 @@ namespace {
 using graph_t = boost::adjacency_list<boost::vecS, boost::vecS, boost::undirectedS>;
 using vertex_t = boost::graph_traits<graph_t>::vertex_descriptor;
 
-constexpr int mdlDoublet = 2;
 // The library reads an aromatic system only from atoms with two or three
 // aromatic bonds.
 constexpr int fewestAromaticBonds = 2;
 constexpr int mostAromaticBonds = 3;
 const std::string libraryWords = "Cannot process aromatic bonds: ";
 const std::string field = "aromatic bonds";
-
-// Bond positions a radical takes: one electron for a doublet, two for a
-// singlet or a triplet.
-int radicalValence(int mdlRadical) {
-    if (mdlRadical == 0)
-        return 0;
-    return mdlRadical == mdlDoublet ? 1 : 2;
-}
 
 struct atomBonds_c {
     int aromatic = 0;
@@ -59,7 +51,9 @@ std::vector<atomBonds_c> bondsOfAtoms(const molStructure_c& structure) {
 bool takesDoubleBond(const molAtom_c& atom, const atomBonds_c& bonds) {
     if (bonds.metalNeighbour)
         return true;
-    const int v = bonds.otherOrders + bonds.aromatic + 1 + radicalValence(atom.radical);
+    // A radical's electrons take bond positions: one for a doublet, two for
+    // a singlet or a triplet.
+    const int v = bonds.otherOrders + bonds.aromatic + 1 + hostRadicalOf(atom.radical).electrons;
     return isNormalValence(atom.symbol, atom.charge, v) || !isNormalValence(atom.symbol, atom.charge, v - 1);
 }
 
@@ -98,7 +92,7 @@ public:
     // does not, since the library disconnects metals first.
     bool radicalPartner(size_t atom) const {
         const molAtom_c& a = s_.atoms[atom];
-        return !needs_[atom] && a.radical == mdlDoublet && !isMetal(a.symbol);
+        return !needs_[atom] && a.radical == radicalDoublet && !isMetal(a.symbol);
     }
 
 private:
@@ -127,12 +121,13 @@ private:
         }
     }
 
+    bool free(size_t atom) const { return partner_[atom] == none; }
+
     // The rest: a maximum matching over the aromatic bonds between atoms that
-    // need a double bond, then, for atoms it leaves out, augmented over the
-    // bonds to radicals beside them.
+    // need a double bond, augmented, for atoms it leaves out, over the bonds
+    // to radicals beside them.
     void match() {
         const size_t count = s_.atoms.size();
-        auto free = [&](size_t atom) { return partner_[atom] == none; };
         graph_t graph(count);
         for (const molBond_c& bond : s_.bonds)
             if (bond.type == aromaticBondType && needs_[bond.first] && needs_[bond.second] && free(bond.first) &&
@@ -140,26 +135,33 @@ private:
                 boost::add_edge(bond.first, bond.second, graph);
         std::vector<vertex_t> mate(count);
         boost::edmonds_maximum_cardinality_matching(graph, &mate[0]);
-        auto leftOut = [&](size_t atom) { return needs_[atom] && free(atom) && mate[atom] == graph_t::null_vertex(); };
-        bool anyLeftOut = false;
-        for (size_t i = 0; i < count; ++i)
-            anyLeftOut |= leftOut(i);
-        if (anyLeftOut) {
-            for (const molBond_c& bond : s_.bonds)
-                if (canDouble(bond) && free(bond.first) && free(bond.second) &&
-                    ((needs_[bond.first] && radicalPartner(bond.second)) ||
-                     (needs_[bond.second] && radicalPartner(bond.first))))
-                    boost::add_edge(bond.first, bond.second, graph);
-            boost::matching<graph_t, vertex_t*, boost::property_map<graph_t, boost::vertex_index_t>::type,
-                            boost::edmonds_augmenting_path_finder, keptMatching_c, boost::no_matching_verifier>(
-                graph, &mate[0], boost::get(boost::vertex_index, graph));
-            for (size_t i = 0; i < count; ++i)
-                if (leftOut(i))
-                    throw molfileError_c(s_.atoms[i].line, field, noKekuleForm(i));
+        if (firstLeftOut(mate) != none) {
+            augmentOverRadicals(graph, mate);
+            const size_t leftOut = firstLeftOut(mate);
+            if (leftOut != none)
+                throw molfileError_c(s_.atoms[leftOut].line, field, noKekuleForm(leftOut));
         }
         for (size_t i = 0; i < count; ++i)
             if (mate[i] != graph_t::null_vertex())
                 partner_[i] = mate[i];
+    }
+
+    size_t firstLeftOut(const std::vector<vertex_t>& mate) const {
+        for (size_t i = 0; i < mate.size(); ++i)
+            if (needs_[i] && free(i) && mate[i] == graph_t::null_vertex())
+                return i;
+        return none;
+    }
+
+    void augmentOverRadicals(graph_t& graph, std::vector<vertex_t>& mate) const {
+        for (const molBond_c& bond : s_.bonds)
+            if (canDouble(bond) && free(bond.first) && free(bond.second) &&
+                ((needs_[bond.first] && radicalPartner(bond.second)) ||
+                 (needs_[bond.second] && radicalPartner(bond.first))))
+                boost::add_edge(bond.first, bond.second, graph);
+        boost::matching<graph_t, vertex_t*, boost::property_map<graph_t, boost::vertex_index_t>::type,
+                        boost::edmonds_augmenting_path_finder, keptMatching_c, boost::no_matching_verifier>(
+            graph, &mate[0], boost::get(boost::vertex_index, graph));
     }
 
     std::string noKekuleForm(size_t atom) const {
