@@ -48,13 +48,22 @@ std::vector<atomBonds_c> bondsOfAtoms(const molStructure_c& structure) {
     return atoms;
 }
 
+// Whether bonds (the orders of an atom's bonds, hydrogens drawn as atoms
+// among them) make a normal valence for the atom: its valence field where
+// set, which counts bonds and hydrogens only; else one of its element's at
+// its charge, counted with the bond positions its radical takes (one for a
+// doublet, two for a singlet or a triplet).
+bool isNormal(const molAtom_c& atom, int bonds) {
+    if (atom.valence != 0)
+        return bonds == (atom.valence == 15 ? 0 : atom.valence);
+    return isNormalValence(atom.symbol, atom.charge, bonds + hostRadicalOf(atom.radical).electrons);
+}
+
 bool takesDoubleBond(const molAtom_c& atom, const atomBonds_c& bonds) {
     if (bonds.metalNeighbour)
         return true;
-    // A radical's electrons take bond positions: one for a doublet, two for
-    // a singlet or a triplet.
-    const int v = bonds.otherOrders + bonds.aromatic + 1 + hostRadicalOf(atom.radical).electrons;
-    return isNormalValence(atom.symbol, atom.charge, v) || !isNormalValence(atom.symbol, atom.charge, v - 1);
+    const int v = bonds.otherOrders + bonds.aromatic + 1;
+    return isNormal(atom, v) || !isNormal(atom, v - 1);
 }
 
 // Leaves the matching it is given as it stands, so that augmenting it keeps

@@ -6,8 +6,9 @@
 // with v = the orders of the atom's other bonds (hydrogens drawn as atoms
 // counted through their bonds) + its number of aromatic bonds + 1, the atom
 // takes a double bond when v is a normal valence for its element, charge
-// and radical, or when neither v nor v - 1 is; it takes none when only v - 1
-// is; an atom bonded to a metal always takes one (elementValences.h). The
+// and radical (elementValences.h; an atom's valence field, where set, is its
+// one normal valence), or when neither v nor v - 1 is; it takes none when
+// only v - 1 is; an atom bonded to a metal always takes one. The
 // double bonds are then a perfect matching of those atoms over the aromatic
 // bonds.
 //

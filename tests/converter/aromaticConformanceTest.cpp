@@ -235,6 +235,45 @@ TEST(AromaticConformanceTest, AtomsWithOneOrMoreThanThreeAromaticBondsAreRefused
 
 namespace {
 
+// Valence fields on aromatic atoms, 1 to 6 on each kind of ring atom. 1.07.3
+// takes the field as the atom's normal valence, as the tool does; 1.03 takes
+// its element's, so the comparison runs against inchi-1 only.
+TEST(AromaticConformanceTest, ValenceFieldsReadAsTheirGenerationOfReferenceReadsThem) {
+    if (!standaloneInchiAvailable())
+        GTEST_SKIP() << "inchi-1 (1.07.3) is not this build's generation";
+    struct ringAtom_c {
+        const char* name;
+        const char* symbol;
+        int chargeCode;
+        std::vector<bondLine_c> ring;
+        std::vector<bondLine_c> more;
+        std::vector<const char*> others;
+    };
+    const ringAtom_c ringAtoms[] = {
+        {"pyrrole N", "N", 0, ring5, {}, {"C", "C", "C", "C"}},
+        {"pyrrole NH", "N", 0, ring5, {{1, 6}}, {"C", "C", "C", "C", "H"}},
+        {"pyridine N", "N", 0, ring6, {}, {"C", "C", "C", "C", "C"}},
+        {"pyridinium N", "N", 3, ring6, {}, {"C", "C", "C", "C", "C"}},
+        {"furan O", "O", 0, ring5, {}, {"C", "C", "C", "C"}},
+        {"benzene C", "C", 0, ring6, {}, {"C", "C", "C", "C", "C"}},
+        {"toluene ring C", "C", 0, ring6, {{1, 7}}, {"C", "C", "C", "C", "C", "C"}},
+    };
+    std::string text;
+    size_t records = 0;
+    for (const ringAtom_c& r : ringAtoms)
+        for (int valence = 1; valence <= 6; ++valence) {
+            std::vector<atomLine_c> all{atom(r.symbol, r.chargeCode)};
+            all[0].valence = valence;
+            for (const char* other : r.others)
+                all.push_back(atom(other));
+            text += v2000(all, with(r.ring, r.more), {}, false, r.name + std::string(" ") + std::to_string(valence)) +
+                    "$$$$\n";
+            ++records;
+        }
+    scratchDir_c dir;
+    expectSameAsReference(dir.file("valences.sdf", text), records);
+}
+
 // The same structure with its atoms in the opposite order.
 hardCase_c reversed(const hardCase_c& c) {
     const int n = int(c.atoms.size());

@@ -102,6 +102,22 @@ TEST(KekuleFormTest, ChargeAndRadicalEnterTheValenceRule) {
     EXPECT_EQ(doubleBonds(cation), (std::vector<int>{1, 1, 1, 1, 1, 1}));
 }
 
+// A valence field is the atom's one normal valence, counted without its
+// radical: pyrrole's nitrogen with valence 2 has v - 1 = 2 and takes none; a
+// radical carbon with valence 3 has v = 3 and takes one.
+TEST(KekuleFormTest, AValenceFieldIsTheAtomsNormalValence) {
+    molStructure_c pyrrole = structureOf({"N", "C", "C", "C", "C"}, ring5);
+    pyrrole.atoms[0].valence = 2;
+    makeKekuleForm(pyrrole);
+    EXPECT_EQ(doubleBonds(pyrrole), (std::vector<int>{0, 1, 1, 1, 1}));
+    molStructure_c phenyl = structureOf({"C", "C", "C", "C", "C", "C"}, ring6);
+    phenyl.atoms[0].valence = 3;
+    phenyl.atoms[0].radical = 2;
+    makeKekuleForm(phenyl);
+    EXPECT_EQ(doubleBonds(phenyl), (std::vector<int>{1, 1, 1, 1, 1, 1}));
+    EXPECT_EQ(phenyl.atoms[0].radical, 2);
+}
+
 TEST(KekuleFormTest, ADoubletRadicalBesideAnOddRingTakesTheDoubleBond) {
     // Methylene on a five-ring: the ring alone has no Kekule form; the
     // radical pairs with its neighbour, whichever of them comes first.
