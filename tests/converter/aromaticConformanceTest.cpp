@@ -274,6 +274,21 @@ TEST(AromaticConformanceTest, ValenceFieldsReadAsTheirGenerationOfReferenceReads
     expectSameAsReference(dir.file("valences.sdf", text), records);
 }
 
+// V3000 aromatic bonds take the same way; inchi-1 (1.07.3) reads V3000.
+TEST(AromaticConformanceTest, V3000AromaticBondsMatchTheReference) {
+    if (!standaloneInchiAvailable())
+        GTEST_SKIP() << "inchi-1 (1.07.3), which reads V3000, is not this build's reference";
+    const std::string record = "pyridine N-oxide\n  test\n\n  0  0  0     0  0            999 V3000\n"
+                               "M  V30 BEGIN CTAB\nM  V30 COUNTS 7 7 0 0 0\nM  V30 BEGIN ATOM\n"
+                               "M  V30 1 N 1.5 0 0 0 CHG=1\nM  V30 2 C 0.75 1.3 0 0\nM  V30 3 C -0.75 1.3 0 0\n"
+                               "M  V30 4 C -1.5 0 0 0\nM  V30 5 C -0.75 -1.3 0 0\nM  V30 6 C 0.75 -1.3 0 0\n"
+                               "M  V30 7 O 3 0 0 0 CHG=-1\nM  V30 END ATOM\nM  V30 BEGIN BOND\n"
+                               "M  V30 1 4 1 2\nM  V30 2 4 2 3\nM  V30 3 4 3 4\nM  V30 4 4 4 5\nM  V30 5 4 5 6\n"
+                               "M  V30 6 4 6 1\nM  V30 7 1 1 7\nM  V30 END BOND\nM  V30 END CTAB\nM  END\n$$$$\n";
+    scratchDir_c dir;
+    expectSameAsReference(dir.file("v3000.sdf", record), 1);
+}
+
 // The same structure with its atoms in the opposite order.
 hardCase_c reversed(const hardCase_c& c) {
     const int n = int(c.atoms.size());
