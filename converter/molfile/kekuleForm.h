@@ -12,11 +12,13 @@
 // double bonds are then a perfect matching of those atoms over the aromatic
 // bonds.
 //
-// An odd system, where every matching leaves an atom out, is read by the
-// library as a radical on the atom left out, which pairs with a doublet
-// radical beside it into a double bond: such a pair is made a double bond
-// here and the radical dropped. Without one the library refuses, and so does
-// this step.
+// A doublet radical beside an atom that needs a double bond takes it in that
+// atom's place where the library's reading does. The library reads atoms in
+// order, so a radical that comes first always does; one that comes later
+// does only in a system that has no Kekule form without it (an odd ring: the
+// library reads the atom left out as a radical, which pairs with the one
+// beside it). Without such a radical the library refuses, and so does this
+// step: the atom left out is never chosen here.
 
 #include "converter/molfile/molStructure.h"
 
