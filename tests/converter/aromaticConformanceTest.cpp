@@ -238,7 +238,7 @@ namespace {
 // Valence fields on aromatic atoms, 1 to 6 on each kind of ring atom. 1.07.3
 // takes the field as the atom's normal valence, as the tool does; 1.03 takes
 // its element's, so the comparison runs against inchi-1 only.
-TEST(AromaticConformanceTest, ValenceFieldsReadAsTheirGenerationOfReferenceReadsThem) {
+TEST(AromaticConformanceTest, ValenceFieldsOnAromaticAtomsMatchInchi1) {
     if (!standaloneInchiAvailable())
         GTEST_SKIP() << "inchi-1 (1.07.3) is not this build's generation";
     struct ringAtom_c {
