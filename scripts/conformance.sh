@@ -2,8 +2,10 @@
 # The conformance table: for each corpus (../shared/data when it is there,
 # else samples/), each option set (default, SUCF, FixedH, SNon) and each InChI
 # library generation, the records whose InChI and AuxInfo from tavr-inchi are
-# those of the generation's own inchi_main. Installs and builds what is
-# missing (the Release build directories of scripts/test-all.sh).
+# those of the generation's own inchi_main. The aromatic row is every record
+# of those corpora that has an alternating ring, with its alternating rings
+# written as aromatic bonds (scripts/aromaticRings.py). Installs and builds
+# what is missing (the Release build directories of scripts/test-all.sh).
 # Usage: scripts/conformance.sh        Environment: TAVR_INCHI (1.03, 1.07 or all)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -28,4 +30,11 @@ for name in plain2d stereo2d edge conf3d; do
     corpora+=("samples/$name-sample.sdf")
   fi
 done
-python3 scripts/conformanceTable.py "${builds[@]}" "${corpora[@]}"
+aromatic=samples/aromatic-sample.sdf
+if [ -d ../shared/data ]; then
+  work=$(mktemp -d)
+  trap 'rm -rf "$work"' EXIT
+  aromatic=$work/aromatic.sdf
+  python3 scripts/aromaticRings.py --changed-only ../shared/data/{plain2d,stereo2d,edge,conf3d}.sdf > "$aromatic"
+fi
+python3 scripts/conformanceTable.py "${builds[@]}" "${corpora[@]}" --aromatic "$aromatic"

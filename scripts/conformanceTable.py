@@ -6,7 +6,10 @@ option set and per library generation, as a Markdown table.
 The AuxInfo is compared as the conformance tests compare it: without SUCF the
 chiral flag mark after the /rA atom count is left out of inchi_main's, since
 inchi_main always hands the library the molfile's flag and the driver only
-with SUCF. Called by scripts/conformance.sh.
+with SUCF. For aromatic corpora (--aromatic) the AuxInfo's /rA and /rB
+layers are left out as well: they describe the bonds each program handed the
+library, aromatic ones in inchi_main's and single and double ones in
+tavr-inchi's. Called by scripts/conformance.sh.
 """
 
 import argparse
@@ -17,6 +20,10 @@ import tempfile
 
 OPTION_SETS = ("", "SUCF", "FixedH", "SNon")
 CHIRAL_MARK = re.compile(r"/rA:([0-9]+)[nc]")
+REVERSAL_LAYERS = re.compile(r"/rA:[^/]*(/rB:[^/]*)?")
+# 1.07.3's inchi_main writes this line, without a "Structure:" line, for a
+# structure the library refused: it belongs to no structure.
+EMPTY_INCHI = ("InChI=1S//", "InChI=1//")
 
 
 def cache_value(build, name):
@@ -46,6 +53,8 @@ def reference_records(build, sdf, option, workdir):
             if line.startswith("Structure: "):
                 current = int(line[11:])
                 records[current] = ["", ""]
+            elif line in EMPTY_INCHI:
+                continue
             elif current and line.startswith("InChI="):
                 records[current][0] = line
             elif current and line.startswith("AuxInfo="):
@@ -62,7 +71,7 @@ def tool_records(build, sdf, option):
     return [(lines[i], lines[i + 1]) for i in range(0, len(lines) - 1, 2)]
 
 
-def compare(build, sdf, option):
+def compare(build, sdf, option, aromatic=False):
     with tempfile.TemporaryDirectory() as workdir:
         reference = reference_records(build, sdf, option, workdir)
     mine = tool_records(build, sdf, option)
@@ -71,6 +80,8 @@ def compare(build, sdf, option):
         expected_inchi, expected_aux = reference.get(number, ["", ""])
         if "SUCF" not in option:
             expected_aux = CHIRAL_MARK.sub(r"/rA:\1", expected_aux)
+        if aromatic:
+            expected_aux, aux = REVERSAL_LAYERS.sub("", expected_aux), REVERSAL_LAYERS.sub("", aux)
         same += inchi == expected_inchi and aux == expected_aux
     return same, len(mine)
 
@@ -78,18 +89,20 @@ def compare(build, sdf, option):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--build", action="append", required=True, help="GENERATION=BUILD_DIR")
-    parser.add_argument("corpora", nargs="+")
+    parser.add_argument("--aromatic", action="append", default=[], help="an aromatic corpus")
+    parser.add_argument("corpora", nargs="*")
     args = parser.parse_args()
     builds = [entry.split("=", 1) for entry in args.build]
     header = "| corpus | options | " + " | ".join("InChI " + generation for generation, _ in builds) + " |"
     print(header)
     print("|" + "---|" * (2 + len(builds)))
-    for sdf in args.corpora:
+    corpora = [(sdf, False) for sdf in args.corpora] + [(sdf, True) for sdf in args.aromatic]
+    for sdf, aromatic in corpora:
         name = os.path.basename(sdf)
         for option in OPTION_SETS:
             cells = []
             for _, build in builds:
-                same, total = compare(build, sdf, option)
+                same, total = compare(build, sdf, option, aromatic)
                 cells.append(f"{same:,} / {total:,}")
             print(f"| {name} | {option or 'default'} | " + " | ".join(cells) + " |", flush=True)
 

@@ -22,8 +22,9 @@
 //    atom's bond order sum when below it (negative ones too), and 15 on an
 //    atom without bonds is a valence of zero: the driver takes valence minus
 //    bond order sum as the implicit hydrogen count, never a negative one;
-//  - bonds: order = the MDL bond type (4 aromatic and 5..8 queries included, so
-//    that the driver refuses them); first bond atom = the bond's first end;
+//  - bonds: order = the MDL bond type (5..8 queries included, so that the
+//    driver refuses them), aromatic bonds (type 4) first made single and
+//    double ones (kekuleForm.h); first bond atom = the bond's first end;
 //    single-bond stereo 1 -> wedgeUp, 6 -> wedgeDown, 4 -> wedgeEither;
 //    double-bond stereo 3 -> doubleStereoEither;
 //  - chiral flag 1 on the counts line: a group of type groupChiralFlag.

@@ -1,4 +1,5 @@
 #include "converter/molfile/hostMolecule.h"
+#include "converter/molfile/kekuleForm.h"
 #include "converter/molfile/molfile.h"
 #include "converter/molfile/v2000Parser.h"
 #include "converter/molfile/v3000Parser.h"
@@ -32,6 +33,7 @@ void readMolfile(const std::string& text, refhost::refMolecule_c& molecule, size
     else
         parseV2000(lines, counts, structure);
     refuseValencesAbove(valenceLimit, structure);
+    makeKekuleForm(structure);
     buildHostMolecule(structure, molecule);
 }
 

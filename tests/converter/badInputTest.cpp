@@ -65,7 +65,7 @@ TEST(BadInputTest, ABadRecordFailsAloneAndKeepsItsPlace) {
          "line 49, bond second atom: 99 is not in 1..20"},
         {"no M  END", replaceFirst(sample, "M  END\n", ""), "M  END: missing"},
         {"zero atoms", record(v2000({}, {})), "no atoms"},
-        {"an aromatic bond", record(v2000({{"C"}, {"C"}}, {{1, 2, 4}})), "aromatic bond (type 4) between atoms 1 and 2"},
+        {"a lone aromatic bond", record(v2000({{"C"}, {"C"}}, {{1, 2, 4}})), "Cannot process aromatic bonds: atom 1 has 1"},
         {"a query bond", record(v2000({{"C"}, {"C"}}, {{1, 2, 6}})), "query bond (type 6)"},
         {"a pseudo atom", record(v2000({{"C"}, {"R#"}}, {{1, 2}})), "atom 2 (R#) is a query or pseudo atom"},
         {"an atom list", record(v2000({{"C"}, {"L"}}, {{1, 2}})), "atom 2 (L) is a query or pseudo atom"},

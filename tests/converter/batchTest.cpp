@@ -22,9 +22,9 @@ std::string good(const std::string& title, const std::string& fields = "") {
     return v2000({{"C"}, {"O"}}, {{1, 2}}, {}, false, title) + fields + "$$$$\n";
 }
 
-// An aromatic bond: the driver refuses it.
+// A query bond: the driver refuses it.
 std::string bad(const std::string& title, const std::string& fields = "") {
-    return v2000({{"C"}, {"C"}}, {{1, 2, 4}}, {}, false, title) + fields + "$$$$\n";
+    return v2000({{"C"}, {"C"}}, {{1, 2, 6}}, {}, false, title) + fields + "$$$$\n";
 }
 
 std::string field(const std::string& name, const std::string& value) { return "> <" + name + ">\n" + value + "\n\n"; }

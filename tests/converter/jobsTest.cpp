@@ -32,10 +32,10 @@ void expectSameForEveryJobCount(const std::vector<std::string>& args, const std:
 }
 
 // The sample's records with a failing record after every fifth: one without
-// atoms (the tool refuses it) and one with an aromatic bond (the driver does).
+// atoms (the tool refuses it) and one with a query bond (the driver does).
 std::string sampleWithFailures() {
     const std::string bad[] = {v2000({}, {}, {}, false, "empty") + "$$$$\n",
-                               v2000({{"C"}, {"C"}}, {{1, 2, 4}}, {}, false, "aromatic") + "$$$$\n"};
+                               v2000({{"C"}, {"C"}}, {{1, 2, 6}}, {}, false, "query bond") + "$$$$\n"};
     std::string text, current;
     int records = 0;
     for (const std::string& line : lines(readFile(sampleFiles()[0]))) {

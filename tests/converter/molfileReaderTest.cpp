@@ -174,8 +174,9 @@ TEST(MolfileReaderTest, PseudoAndQueryAtomsGetKindOne) {
     EXPECT_EQ(listed.atom(2).kindValue(), 1);
 }
 
+// Aromatic bonds (type 4) become single and double ones (kekuleFormTest.cpp).
 TEST(MolfileReaderTest, BondOrdersPassUnchangedSoThatTheDriverRefusesWhatItCannotTake) {
-    for (int type = 1; type <= 8; ++type) {
+    for (int type : {1, 2, 3, 5, 6, 7, 8}) {
         readMolecule_c m(v2000({{"C"}, {"C"}}, {{1, 2, type}}));
         EXPECT_EQ(m.bond(0).orderValue(), type);
     }
@@ -227,7 +228,7 @@ TEST(MolfileReaderTest, V3000GivesWhatV2000Gives) {
     atoms[5].symbol = "A";
     atoms[6].symbol = "C";
     atoms[6].valence = 3;
-    std::string v2 = v2000(atoms, {{1, 2, 1, 1}, {2, 3, 1, 6}, {3, 4, 1, 4}, {4, 5, 2, 3}, {5, 6, 4, 0}, {6, 7, 1, 0}},
+    std::string v2 = v2000(atoms, {{1, 2, 1, 1}, {2, 3, 1, 6}, {3, 4, 1, 4}, {4, 5, 2, 3}, {5, 6, 5, 0}, {6, 7, 1, 0}},
                            {"M  CHG  2   2   1   3  -1", "M  RAD  1   7   3", "M  ISO  1   5  37"}, true);
     std::string v3 =
         "title\n  test\n\n  0  0  0     0  0            999 V3000\n"
@@ -248,7 +249,7 @@ TEST(MolfileReaderTest, V3000GivesWhatV2000Gives) {
         "M  V30 2 1 20 30 CFG=3\n"
         "M  V30 3 1 30 40 CFG=2\n"
         "M  V30 4 2 40 50 CFG=2\n"
-        "M  V30 5 4 50 60\n"
+        "M  V30 5 5 50 60\n"
         "M  V30 6 1 60 70\n"
         "M  V30 END BOND\n"
         "M  V30 BEGIN SGROUP\n"

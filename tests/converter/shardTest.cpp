@@ -98,7 +98,7 @@ std::string awkwardSdFile() {
     bad.replace(bad.find("  2  1"), 6, "  x  1");
     return sdRecord("first") + sdRecord("crlf", "\r\n") + bad + "$$$$\n" + sdRecord("lone cr", "\r") +
            v2000({}, {}, {}, false, "no atoms") + "$$$$\n" + "$$$$\n" +
-           v2000({{"C"}, {"C"}}, {{1, 2, 4}}, {}, false, "aromatic") + "$$$$\n" + sdRecord("last") + "\n  \n";
+           v2000({{"C"}, {"C"}}, {{1, 2, 6}}, {}, false, "query bond") + "$$$$\n" + sdRecord("last") + "\n  \n";
 }
 
 // Plain and tabbed records, titles, an InChIKey and a blank line between an
