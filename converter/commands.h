@@ -20,11 +20,13 @@ struct writeSettings_c {
     bool key = false;
     bool tabbed = false;
     std::string idField;  // the SD data field that names a record; empty: its title does
+    bool keepWarnings = false;  // the InChI library's warnings go into the outcomes, for a log
 };
 
 // SD records in, InChI lines out.
 std::unique_ptr<recordCommand_c> writeCommand(const driverModule_c& driver, const writeSettings_c& settings);
 // InChI records in, SD records out.
-std::unique_ptr<recordCommand_c> readCommand(const driverModule_c& driver);
+// keepWarnings: the InChI library's warnings go into the outcomes, for a log.
+std::unique_ptr<recordCommand_c> readCommand(const driverModule_c& driver, bool keepWarnings);
 
 }  // namespace converter_n

@@ -117,6 +117,14 @@ commandLine_c parse(int argc, char** argv) {
             if (value.empty())
                 throw usageError_c("--failed needs a file name");
             line.run.failedPath = value;
+        } else if (optionValue(arg, "--log", i, argc, argv, value)) {
+            if (value.empty())
+                throw usageError_c("--log needs a file name");
+            line.run.logPath = value;
+        } else if (optionValue(arg, "--figures", i, argc, argv, value)) {
+            if (value.empty())
+                throw usageError_c("--figures needs a file name");
+            line.run.figuresPath = value;
         } else if (optionValue(arg, "--options", i, argc, argv, value)) {
             line.optionTexts.push_back(value);
         } else if (optionValue(arg, "--id-field", i, argc, argv, value)) {
@@ -139,6 +147,7 @@ commandLine_c parse(int argc, char** argv) {
         (line.write.key || line.write.tabbed || !line.optionTexts.empty() || !line.write.idField.empty()))
         throw usageError_c("--options, --key, --tabbed and --id-field belong to write");
     line.write.options = driverOptions(line.optionTexts);
+    line.write.keepWarnings = !line.run.logPath.empty();
     return line;
 }
 
@@ -172,7 +181,8 @@ int run(int argc, char** argv) {
         if (line.command == "write")
             warnOfUnrecognisedWords(line.write.options);
         std::unique_ptr<recordCommand_c> command =
-            line.command == "write" ? writeCommand(driver, line.write) : readCommand(driver);
+            line.command == "write" ? writeCommand(driver, line.write)
+                                    : readCommand(driver, line.write.keepWarnings);
         return runCommand(*command, inputs, std::cout, line.run);
     } catch (const shardRefusal_c& error) {
         tell(error.what());

@@ -4,6 +4,7 @@
 #include "converter/commands.h"
 #include "converter/driverModule.h"
 #include "converter/inchiRecords.h"
+#include "converter/libraryWords.h"
 #include "converter/molfile/molfile.h"
 #include "converter/recordCodec.h"
 #include "host/hostCodes.h"
@@ -31,7 +32,7 @@ recordOutcome_c failed(const inchiRecord_c& record, const std::string& reason) {
 
 class readCommand_c : public recordsOf_c<inchiRecord_c, inchiRecordReader_c, encodeInchiRecord, decodeInchiRecord> {
 public:
-    explicit readCommand_c(const driverModule_c& driver) : driver_(driver) {}
+    readCommand_c(const driverModule_c& driver, bool keepWarnings) : driver_(driver), keepWarnings_(keepWarnings) {}
 
 private:
     std::string labelOf(const inchiRecord_c& record) const override { return record.title; }
@@ -48,8 +49,16 @@ private:
         refhost::refMolecule_c molecule;
         refhost::memoryInStream_c stream(record.inchi + '\n' + record.auxInfo + '\n');
         refhost::refAttributes_c attributes;
-        if (driver_.read()(&molecule, &stream, &attributes, nullptr, nullptr) != 1)
-            return failed(record, "the driver could not read the AuxInfo on line " + std::to_string(record.auxLine));
+        libraryReport_c report;
+        int read;
+        {
+            libraryListening_c listening(report, keepWarnings_);
+            read = driver_.read()(&molecule, &stream, &attributes, nullptr, nullptr);
+        }
+        const std::vector<std::string> words = libraryWords(report);
+        if (read != 1)
+            return failed(record, "the driver could not read the AuxInfo on line " + std::to_string(record.auxLine) +
+                                      (words.empty() ? "" : ": the InChI library said " + joinedWords(words)));
         // The InChI library accepts some AuxInfo texts it finds no atom in; an
         // SD record without atoms would not give the InChI back.
         if (molecule.indicesOfKind(kindAtom).empty())
@@ -57,16 +66,19 @@ private:
         auxInfoFacts_c facts = encodeAuxInfoHydrogens(record.auxInfo, molecule);
         if (facts.chiral)
             molecule.newGroup(groupChiralFlag);
-        return recordOutcome_c{sdRecord(molecule, record.title), {}};
+        recordOutcome_c outcome(sdRecord(molecule, record.title), {});
+        outcome.warnings = wordLines(words);
+        return outcome;
     }
 
     const driverModule_c& driver_;
+    bool keepWarnings_;
 };
 
 }  // namespace
 
-std::unique_ptr<recordCommand_c> readCommand(const driverModule_c& driver) {
-    return std::make_unique<readCommand_c>(driver);
+std::unique_ptr<recordCommand_c> readCommand(const driverModule_c& driver, bool keepWarnings) {
+    return std::make_unique<readCommand_c>(driver, keepWarnings);
 }
 
 }  // namespace converter_n

@@ -41,7 +41,8 @@ constexpr auto sdFields = std::make_tuple(&sdRecord_c::text, &sdRecord_c::number
 constexpr auto inchiFields =
     std::make_tuple(&inchiRecord_c::inchi, &inchiRecord_c::auxInfo, &inchiRecord_c::title, &inchiRecord_c::number,
                     &inchiRecord_c::line, &inchiRecord_c::auxLine, &inchiRecord_c::tabbed);
-constexpr auto outcomeFields = std::make_tuple(&recordOutcome_c::output, &recordOutcome_c::failure);
+constexpr auto outcomeFields =
+    std::make_tuple(&recordOutcome_c::output, &recordOutcome_c::failure, &recordOutcome_c::warnings);
 
 template <class side_t, class record_t, class fields_t>
 void eachField(side_t& side, record_t& record, const fields_t& fields) {

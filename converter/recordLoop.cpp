@@ -1,5 +1,7 @@
 #include "converter/recordLoop.h"
 
+#include <chrono>
+#include <fstream>
 #include <memory>
 #include <new>
 #include <ostream>
@@ -9,6 +11,7 @@
 #include "converter/parallelRecords.h"
 #include "converter/recordCodec.h"
 #include "converter/recordSink.h"
+#include "converter/runSummary.h"
 #include "converter/workerPool.h"
 
 namespace converter_n {
@@ -27,6 +30,37 @@ void convertHere(const recordCommand_c& command, std::istream& in, const inputPa
     });
 }
 
+// Creating an output empties it: none may be an input. True when one is,
+// which is told.
+bool outputIsAnInput(const runSettings_c& settings, const std::vector<inputPart_c>& inputs) {
+    const std::pair<const char*, const std::string*> outputs[] = {
+        {"--failed", &settings.failedPath}, {"--log", &settings.logPath}, {"--figures", &settings.figuresPath}};
+    for (const auto& [option, path] : outputs)
+        if (!path->empty() && isAnInput(*path, inputs)) {
+            tell(std::string(option) + " " + *path + " is an input; give another file");
+            return true;
+        }
+    return false;
+}
+
+// The end of a run that got under way: its summary line on standard error
+// in place of the progress line, or its figures in the file a runner of
+// shards reads. False when that file cannot be written, which is told.
+bool summarise(const recordSink_c& sink, progress_c& progress, const runSettings_c& settings,
+               std::chrono::steady_clock::time_point start) {
+    if (!settings.figuresPath.empty()) {
+        std::ofstream figures(settings.figuresPath, std::ios::binary | std::ios::trunc);
+        if (figures << figuresText(sink.figures()) && figures.flush())
+            return true;
+        tell("cannot write " + settings.figuresPath);
+        return false;
+    }
+    progress.clear();
+    tell(summaryText(sink.figures(),
+                     std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count()));
+    return true;
+}
+
 }  // namespace
 
 recordOutcome_c convertRecord(const recordCommand_c& command, const std::string& request) {
@@ -43,15 +77,13 @@ recordOutcome_c convertRecord(const recordCommand_c& command, const std::string&
 
 int runCommand(const recordCommand_c& command, const std::vector<inputPart_c>& inputs, std::ostream& out,
                const runSettings_c& settings) {
-    // Creating the file of failed records empties it: it must not be an input.
-    if (!settings.failedPath.empty() && isAnInput(settings.failedPath, inputs)) {
-        tell("--failed " + settings.failedPath + " is an input; give another file");
+    const auto start = std::chrono::steady_clock::now();
+    if (outputIsAnInput(settings, inputs))
         return exitUsageOrIo;
-    }
     progress_c progress(stderr, inputBytes(inputs));
     std::unique_ptr<recordSink_c> sink;
     try {
-        sink = std::make_unique<recordSink_c>(command, out, progress, settings.failedPath);
+        sink = std::make_unique<recordSink_c>(command, out, progress, settings.failedPath, settings.logPath);
     } catch (const outputError_c& error) {
         tell(error.what());
         return exitUsageOrIo;
@@ -95,13 +127,15 @@ int runCommand(const recordCommand_c& command, const std::vector<inputPart_c>& i
             sink->finish();
         } catch (const outputError_c&) {
         }
+        summarise(*sink, progress, settings, start);
         return exitUsageOrIo;
     } catch (const outputError_c& error) {
         progress.clear();
         tell(error.what());
+        summarise(*sink, progress, settings, start);
         return exitUsageOrIo;
     }
-    if (!inputsRead)
+    if (!summarise(*sink, progress, settings, start) || !inputsRead)
         return exitUsageOrIo;
     return someFailed || sink->failed() > 0 ? exitSomeFailed : exitConverted;
 }

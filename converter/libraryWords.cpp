@@ -1,0 +1,70 @@
+#include "converter/libraryWords.h"
+
+#include <inchi_api.h>
+
+#include <regex>
+#include <sstream>
+
+namespace converter_n {
+
+namespace {
+
+// The library's log lines about a structure start with its verdict and end
+// with the number of the structure in its own count, and maybe its name.
+const std::regex& structureLine() {
+    static const std::regex line(R"(^((?:Warning|Error|Fatal Error)\b.*?)\s+(?:inp )?structure #-?\d+\..*$)");
+    return line;
+}
+
+std::string codeWord(int code) {
+    switch (code) {
+    case inchi_Ret_WARNING:
+        return "warning";
+    case inchi_Ret_ERROR:
+        return "error";
+    case inchi_Ret_FATAL:
+        return "fatal error";
+    case inchi_Ret_UNKNOWN:
+        return "unknown program error";
+    case inchi_Ret_BUSY:
+        return "busy";
+    case inchi_Ret_EOF:
+        return "no structural data";
+    default:
+        return "unknown answer";
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> libraryWords(const libraryReport_c& report) {
+    std::vector<std::string> words;
+    std::istringstream log(report.log);
+    std::string line;
+    std::smatch match;
+    while (std::getline(log, line))
+        if (std::regex_match(line, match, structureLine()))
+            words.push_back(match[1].str());
+    // A warning's words are kept only when asked for.
+    const bool said = report.code != inchi_Ret_OKAY && (report.code != inchi_Ret_WARNING || !report.message.empty());
+    if (words.empty() && report.called && said)
+        words.push_back((report.message.empty() ? std::string("no message") : report.message) +
+                        " (code " + std::to_string(report.code) + ", " + codeWord(report.code) + ")");
+    return words;
+}
+
+std::string joinedWords(const std::vector<std::string>& words) {
+    std::string joined;
+    for (const std::string& word : words)
+        joined += (joined.empty() ? "" : "; ") + word;
+    return joined;
+}
+
+std::string wordLines(const std::vector<std::string>& words) {
+    std::string lines;
+    for (const std::string& word : words)
+        lines += word + '\n';
+    return lines;
+}
+
+}  // namespace converter_n
