@@ -9,10 +9,11 @@ namespace converter_n {
 
 namespace {
 
-// The library's log lines about a structure start with its verdict and end
-// with the number of the structure in its own count, and maybe its name.
+// The library's log lines about a structure start with its verdict and its
+// words in brackets; some generations add the number of the structure in the
+// library's own count ("structure #1.", "inp structure #0."), or part of it.
 const std::regex& structureLine() {
-    static const std::regex line(R"(^((?:Warning|Error|Fatal Error)\b.*?)\s+(?:inp )?structure #-?\d+\..*$)");
+    static const std::regex line(R"(^((?:Warning|Error|Fatal Error) .*?\))(?: inp)?(?: structure #-?\d+\..*)?\s*$)");
     return line;
 }
 

@@ -58,7 +58,7 @@ private:
         const std::vector<std::string> words = libraryWords(report);
         if (read != 1)
             return failed(record, "the driver could not read the AuxInfo on line " + std::to_string(record.auxLine) +
-                                      (words.empty() ? "" : ": the InChI library said " + joinedWords(words)));
+                                      (words.empty() ? "" : ": the InChI library said: " + joinedWords(words)));
         // The InChI library accepts some AuxInfo texts it finds no atom in; an
         // SD record without atoms would not give the InChI back.
         if (molecule.indicesOfKind(kindAtom).empty())
