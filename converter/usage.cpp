@@ -5,8 +5,8 @@
 namespace converter_n {
 
 const std::string usageText =
-    std::string(R"(Usage: tavr-inchi write [--options TEXT] [--key] [--tabbed] [--id-field NAME] [--jobs N] [--timeout SECONDS] [--failed FILE] [--shard K/N] [--module PATH] [FILE ...]
-  or:  tavr-inchi read [--jobs N] [--timeout SECONDS] [--failed FILE] [--shard K/N] [--module PATH] [FILE ...]
+    std::string(R"(Usage: tavr-inchi write [--options TEXT] [--key] [--tabbed] [--id-field NAME] [--jobs N] [--timeout SECONDS] [--failed FILE] [--log FILE] [--shard K/N] [--module PATH] [FILE ...]
+  or:  tavr-inchi read [--jobs N] [--timeout SECONDS] [--failed FILE] [--log FILE] [--shard K/N] [--module PATH] [FILE ...]
   or:  tavr-inchi --help | --version
 
 Converts MDL molfiles and SD files to InChI, and InChI text back to SD files,
@@ -55,6 +55,16 @@ read    Reads InChI text, each "InChI=" line followed by its "AuxInfo=" line
   --failed FILE   Writes every record that fails to FILE as it stood in the
                   input (the SD record; for read, its InChI and AuxInfo lines),
                   in input order, so that FILE can be converted again.
+  --log FILE      Writes to FILE, one line each, in input order, what the
+                  InChI library said of each record, warnings included, in
+                  its own words ("Warning (Charges were rearranged)"), and
+                  the message of every record that failed, each line naming
+                  the input, the record number and the ID or title. The
+                  words come from the very library call that made the
+                  record's InChI (for read, the AuxInfo parse).
+  --figures FILE  Writes the run's figures to FILE instead of the summary
+                  line ("records N failed N", and "warned N" with --log): for
+                  a runner that joins shards and prints one summary line.
   --shard K/N     Converts only the records that start in the K-th (from 0)
                   of N equal byte ranges of the input files, taken one after
                   another as a single run of bytes: a file may be split
@@ -78,7 +88,8 @@ A record that fails keeps its place in the output: empty lines (with
 --tabbed, the title or ID and an empty field) from write, an SD record
 without atoms from read. A message on standard error names the input, the
 record number, the ID or title and the reason: for input that cannot be
-parsed, the line and the field. Bytes that are not printable are shown as
+parsed, the line and the field; where the InChI library refused the
+structure, its own error text and code. Bytes that are not printable are shown as
 \xHH. The driver refuses aromatic (type 4) and query bonds, query and pseudo
 atoms (A, Q, *, L, R#, LP, ...), atoms with more than 20 neighbours and
 structures of more atoms than the InChI library takes: at most )") +
@@ -89,7 +100,9 @@ Records are read and written one at a time, in input order, and only a few
 of them per worker are under way at once: memory does not grow with the input.
 On a terminal, standard error shows the progress of runs longer than a second:
 records done and failed, the share of the input read when its size is known,
-and the rate.
+and the rate. Every run ends with a summary line on standard error, in place
+of the progress line: records read, converted and failed, with --log those the
+library warned of, and the time taken.
 
 Exit status: 0 when every record converted; 1 when some record failed
 (crashed and overrunning records included) or an input held no records; 2 on
