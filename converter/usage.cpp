@@ -57,7 +57,7 @@ read    Reads InChI text, each "InChI=" line followed by its "AuxInfo=" line
                   in input order, so that FILE can be converted again.
   --log FILE      Writes to FILE, one line each, in input order, what the
                   InChI library said of each record, warnings included, in
-                  its own words ("Warning (Charges were rearranged)"), and
+                  its own words, as Warning (Charges were rearranged), and
                   the message of every record that failed, each line naming
                   the input, the record number and the ID or title. The
                   words come from the very library call that made the
