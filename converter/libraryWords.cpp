@@ -5,6 +5,8 @@
 #include <regex>
 #include <sstream>
 
+#include "driver/inchiLibrary.h"
+
 namespace converter_n {
 
 namespace {
@@ -40,15 +42,16 @@ std::string codeWord(int code) {
 
 std::vector<std::string> libraryWords(const libraryReport_c& report) {
     std::vector<std::string> words;
+    // Most records convert without a word kept: nothing to look through.
+    if (report.message.empty() && report.log.empty() && InChI_n::librarySucceeded(report.code))
+        return words;
     std::istringstream log(report.log);
     std::string line;
     std::smatch match;
     while (std::getline(log, line))
         if (std::regex_match(line, match, structureLine()))
             words.push_back(match[1].str());
-    // A warning's words are kept only when asked for.
-    const bool said = report.code != inchi_Ret_OKAY && (report.code != inchi_Ret_WARNING || !report.message.empty());
-    if (words.empty() && report.called && said)
+    if (words.empty() && report.called)
         words.push_back((report.message.empty() ? std::string("no message") : report.message) +
                         " (code " + std::to_string(report.code) + ", " + codeWord(report.code) + ")");
     return words;
