@@ -2,8 +2,9 @@
 
 #include <inchi_api.h>
 
-#include <regex>
-#include <sstream>
+#include <cctype>
+#include <string_view>
+#include <utility>
 
 #include "driver/inchiLibrary.h"
 
@@ -14,9 +15,24 @@ namespace {
 // The library's log lines about a structure start with its verdict and its
 // words in brackets; some generations add the number of the structure in the
 // library's own count ("structure #1.", "inp structure #0."), or part of it.
-const std::regex& structureLine() {
-    static const std::regex line(R"(^((?:Warning|Error|Fatal Error) .*?\))(?: inp)?(?: structure #-?\d+\..*)?\s*$)");
-    return line;
+// The verdict and the words alone, or empty for any other line (most lines
+// echo the options).
+std::string verdictOf(std::string_view text) {
+    bool verdict = false;
+    for (std::string_view start : {"Warning (", "Error ", "Fatal Error "})
+        verdict = verdict || text.substr(0, start.size()) == start;
+    if (!verdict)
+        return {};
+    std::string line(text);
+    const size_t count = line.rfind(" structure #");
+    if (count != std::string::npos)
+        line.erase(count);
+    while (!line.empty() && std::isspace(static_cast<unsigned char>(line.back())))
+        line.pop_back();
+    const std::string inp = " inp";
+    if (line.size() > inp.size() && line.compare(line.size() - inp.size(), inp.size(), inp) == 0)
+        line.erase(line.size() - inp.size());
+    return !line.empty() && line.back() == ')' ? line : std::string();
 }
 
 std::string codeWord(int code) {
@@ -45,12 +61,15 @@ std::vector<std::string> libraryWords(const libraryReport_c& report) {
     // Most records convert without a word kept: nothing to look through.
     if (report.message.empty() && report.log.empty() && InChI_n::librarySucceeded(report.code))
         return words;
-    std::istringstream log(report.log);
-    std::string line;
-    std::smatch match;
-    while (std::getline(log, line))
-        if (std::regex_match(line, match, structureLine()))
-            words.push_back(match[1].str());
+    for (size_t start = 0; start < report.log.size();) {
+        size_t end = report.log.find('\n', start);
+        if (end == std::string::npos)
+            end = report.log.size();
+        std::string said = verdictOf(std::string_view(report.log).substr(start, end - start));
+        if (!said.empty())
+            words.push_back(std::move(said));
+        start = end + 1;
+    }
     if (words.empty() && report.called)
         words.push_back((report.message.empty() ? std::string("no message") : report.message) +
                         " (code " + std::to_string(report.code) + ", " + codeWord(report.code) + ")");
