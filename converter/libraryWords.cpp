@@ -70,7 +70,10 @@ std::vector<std::string> libraryWords(const libraryReport_c& report) {
             words.push_back(std::move(said));
         start = end + 1;
     }
-    if (words.empty() && report.called)
+    // Without a verdict in the log: a failure, or a warning whose message was kept.
+    const bool said = !InChI_n::librarySucceeded(report.code) ||
+                      (report.code == inchi_Ret_WARNING && !report.message.empty());
+    if (words.empty() && report.called && said)
         words.push_back((report.message.empty() ? std::string("no message") : report.message) +
                         " (code " + std::to_string(report.code) + ", " + codeWord(report.code) + ")");
     return words;
