@@ -193,6 +193,12 @@ void take(const toolOption_c& option, const std::string& value, commandLine_c& l
     case optionId_e::failed:
         line.run.failedPath = nonEmpty(value, "--failed needs a file name");
         break;
+    case optionId_e::log:
+        line.run.logPath = nonEmpty(value, "--log needs a file name");
+        break;
+    case optionId_e::figures:
+        line.run.figuresPath = nonEmpty(value, "--figures needs a file name");
+        break;
     case optionId_e::output:
         line.output = nonEmpty(value, "--output needs a file name");
         break;
@@ -279,6 +285,7 @@ commandLine_c parseCommandLine(int argc, char** argv) {
             throw usageError_c("--" + std::string(option->name) + " goes with " + commandNames(option->commands) +
                                ", not " + line.command);
     line.write.options = joinedOptionWords(takeReferenceWords(bareOptionWords(optionTexts), line));
+    line.write.keepWarnings = !line.run.logPath.empty();
     if (line.run.records && line.shard)
         throw usageError_c("--records and --shard do not go together: a shard's records are counted in its files");
     return line;

@@ -20,6 +20,7 @@ struct writeSettings_c {
     bool key = false;
     bool tabbed = false;
     std::string idField;  // the SD data field that names a record; empty: its title does
+    bool keepWarnings = false;  // the InChI library's warnings go into the outcomes, for a log
 };
 
 struct keySettings_c {
@@ -29,7 +30,8 @@ struct keySettings_c {
 // SD records in, InChI lines out.
 std::unique_ptr<recordCommand_c> writeCommand(const driverModule_c& driver, const writeSettings_c& settings);
 // InChI records in, SD records out.
-std::unique_ptr<recordCommand_c> readCommand(const driverModule_c& driver);
+// keepWarnings: the InChI library's warnings go into the outcomes, for a log.
+std::unique_ptr<recordCommand_c> readCommand(const driverModule_c& driver, bool keepWarnings);
 // InChI lines in, InChIKey lines out, through the InChI library alone.
 std::unique_ptr<recordCommand_c> keyCommand(const keySettings_c& settings);
 

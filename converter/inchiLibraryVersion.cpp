@@ -11,11 +11,12 @@ namespace converter_n {
 
 namespace {
 
-// The file behind GetINCHI with its symbolic links resolved: the link names
-// carry the soname, the file the full version.
+// The file behind the library's InChIKey call with its symbolic links
+// resolved: the link names carry the soname, the file the full version. Not
+// GetINCHI, which this executable defines itself (libraryCalls.cpp).
 std::string loadedLibraryFile() {
     Dl_info info{};
-    if (!dladdr(reinterpret_cast<void*>(&GetINCHI), &info) || !info.dli_fname)
+    if (!dladdr(reinterpret_cast<void*>(&GetINCHIKeyFromINCHI), &info) || !info.dli_fname)
         return {};
     std::unique_ptr<char, decltype(&std::free)> real(realpath(info.dli_fname, nullptr), &std::free);
     return real ? std::string(real.get()) : std::string(info.dli_fname);

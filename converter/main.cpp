@@ -88,6 +88,10 @@ std::vector<outputFile_c> outputsOf(const commandLine_c& line) {
     }
     if (!line.run.failedPath.empty())
         outputs.push_back(namedOutput("--failed", line.run.failedPath));
+    if (!line.run.logPath.empty())
+        outputs.push_back(namedOutput("--log", line.run.logPath));
+    if (!line.run.figuresPath.empty())
+        outputs.push_back(namedOutput("--figures", line.run.figuresPath));
     return outputs;
 }
 
@@ -139,7 +143,8 @@ int run(int argc, char** argv) {
         if (line.command == "write")
             warnOfUnrecognisedWords(line.write.options);
         std::unique_ptr<recordCommand_c> command =
-            line.command == "write" ? writeCommand(driver, line.write) : readCommand(driver);
+            line.command == "write" ? writeCommand(driver, line.write)
+                                    : readCommand(driver, line.write.keepWarnings);
         return runToOutput(*command, inputs, line);
     } catch (const shardRefusal_c& error) {
         tell(error.what());

@@ -6,6 +6,7 @@
 #include "converter/driverModule.h"
 #include "converter/inchiLineCheck.h"
 #include "converter/inchiRecords.h"
+#include "converter/libraryWords.h"
 #include "converter/molfile/hostMolecule.h"
 #include "converter/molfile/molfile.h"
 #include "converter/originalAtomOrder.h"
@@ -36,7 +37,7 @@ recordOutcome_c failed(const inchiRecord_c& record, const std::string& reason) {
 
 class readCommand_c : public recordsOf_c<inchiRecord_c, inchiRecordReader_c, encodeInchiRecord, decodeInchiRecord> {
 public:
-    explicit readCommand_c(const driverModule_c& driver) : driver_(driver) {}
+    readCommand_c(const driverModule_c& driver, bool keepWarnings) : driver_(driver), keepWarnings_(keepWarnings) {}
 
 private:
     std::string labelOf(const inchiRecord_c& record) const override { return record.title; }
@@ -56,8 +57,16 @@ private:
         refhost::refMolecule_c molecule;
         refhost::memoryInStream_c stream(record.inchi + '\n' + record.auxInfo + '\n');
         refhost::refAttributes_c attributes;
-        if (driver_.read()(&molecule, &stream, &attributes, nullptr, nullptr) != 1)
-            return failed(record, "the driver could not read the AuxInfo on line " + std::to_string(record.auxLine));
+        libraryReport_c report;
+        int read;
+        {
+            libraryListening_c listening(report, keepWarnings_);
+            read = driver_.read()(&molecule, &stream, &attributes, nullptr, nullptr);
+        }
+        const std::vector<std::string> words = libraryWords(report);
+        if (read != 1)
+            return failed(record, "the driver could not read the AuxInfo on line " + std::to_string(record.auxLine) +
+                                      (words.empty() ? "" : ": the InChI library said: " + joinedWords(words)));
         // The InChI library accepts some AuxInfo texts it finds no atom in; an
         // SD record without atoms would not give the InChI back.
         if (molecule.indicesOfKind(kindAtom).empty())
@@ -76,19 +85,22 @@ private:
         if (!mismatch.empty())
             return failed(record, mismatch);
         try {
-            return recordOutcome_c{sdRecord(inOrder, record.title), {}};
+            recordOutcome_c outcome(sdRecord(inOrder, record.title), {});
+            outcome.warnings = wordLines(words);
+            return outcome;
         } catch (const molfile_n::unwritableMolecule_c& error) {
             return failed(record, "the AuxInfo on line " + std::to_string(record.auxLine) + " gives " + error.what());
         }
     }
 
     const driverModule_c& driver_;
+    bool keepWarnings_;
 };
 
 }  // namespace
 
-std::unique_ptr<recordCommand_c> readCommand(const driverModule_c& driver) {
-    return std::make_unique<readCommand_c>(driver);
+std::unique_ptr<recordCommand_c> readCommand(const driverModule_c& driver, bool keepWarnings) {
+    return std::make_unique<readCommand_c>(driver, keepWarnings);
 }
 
 }  // namespace converter_n

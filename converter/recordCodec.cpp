@@ -44,7 +44,8 @@ constexpr auto inchiFields =
                     &inchiRecord_c::overLimitLine);
 constexpr auto inchiLineFields =
     std::make_tuple(&inchiLineRecord_c::text, &inchiLineRecord_c::number, &inchiLineRecord_c::line);
-constexpr auto outcomeFields = std::make_tuple(&recordOutcome_c::output, &recordOutcome_c::failure);
+constexpr auto outcomeFields =
+    std::make_tuple(&recordOutcome_c::output, &recordOutcome_c::failure, &recordOutcome_c::warnings);
 
 template <class side_t, class record_t, class fields_t>
 void eachField(side_t& side, record_t& record, const fields_t& fields) {

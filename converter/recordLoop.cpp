@@ -1,6 +1,8 @@
 #include "converter/recordLoop.h"
 
+#include <chrono>
 #include <cstring>
+#include <fstream>
 #include <memory>
 #include <new>
 #include <ostream>
@@ -11,6 +13,7 @@
 #include "converter/rangedCommand.h"
 #include "converter/recordCodec.h"
 #include "converter/recordSink.h"
+#include "converter/runSummary.h"
 #include "converter/stopSignals.h"
 #include "converter/workerPool.h"
 
@@ -43,6 +46,24 @@ int stopped(recordSink_c& sink, progress_c& progress) {
     return stoppedExitStatus(signal);
 }
 
+// The end of a run that got under way: its summary line on standard error
+// in place of the progress line, or its figures in the file a runner of
+// shards reads. False when that file cannot be written, which is told.
+bool summarise(const recordSink_c& sink, progress_c& progress, const runSettings_c& settings,
+               std::chrono::steady_clock::time_point start) {
+    if (!settings.figuresPath.empty()) {
+        std::ofstream figures(settings.figuresPath, std::ios::binary | std::ios::trunc);
+        if (figures << figuresText(sink.figures()) && figures.flush())
+            return true;
+        tell("cannot write " + settings.figuresPath);
+        return false;
+    }
+    progress.clear();
+    tell(summaryText(sink.figures(),
+                     std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count()));
+    return true;
+}
+
 }  // namespace
 
 recordOutcome_c convertRecord(const recordCommand_c& command, const std::string& request) {
@@ -60,10 +81,11 @@ recordOutcome_c convertRecord(const recordCommand_c& command, const std::string&
 int runCommand(const recordCommand_c& command, const std::vector<inputPart_c>& inputs, std::ostream& out,
                const runSettings_c& settings) {
     catchStopSignals();
+    const auto start = std::chrono::steady_clock::now();
     progress_c progress(stderr, inputBytes(inputs));
     std::unique_ptr<recordSink_c> sink;
     try {
-        sink = std::make_unique<recordSink_c>(command, out, progress, settings.failedPath);
+        sink = std::make_unique<recordSink_c>(command, out, progress, settings.failedPath, settings.logPath);
     } catch (const outputError_c& error) {
         tell(error.what());
         return exitUsageOrIo;
@@ -123,10 +145,12 @@ int runCommand(const recordCommand_c& command, const std::vector<inputPart_c>& i
             sink->finish();
         } catch (const outputError_c&) {
         }
+        summarise(*sink, progress, settings, start);
         return exitUsageOrIo;
     } catch (const outputError_c& error) {
         progress.clear();
         tell(error.what());
+        summarise(*sink, progress, settings, start);
         return exitUsageOrIo;
     } catch (const std::bad_alloc&) {
         // Conversions fail alone when they run out (convertRecord); this is
@@ -140,7 +164,7 @@ int runCommand(const recordCommand_c& command, const std::vector<inputPart_c>& i
         }
         return exitUsageOrIo;
     }
-    if (!inputsRead)
+    if (!summarise(*sink, progress, settings, start) || !inputsRead)
         return exitUsageOrIo;
     return someFailed || sink->failed() > 0 ? exitSomeFailed : exitConverted;
 }

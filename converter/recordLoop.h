@@ -2,8 +2,9 @@
 // The loop both commands share: inputs in turn, each split into records by
 // the command, each record's outcome written in input order, failures told
 // on standard error with the input's name, the record number and its ID or
-// title, failed records saved as they stood when asked, and the exit code
-// from what happened.
+// title, failed records saved as they stood when asked, the InChI library's
+// words on each record logged when asked, a summary line at the end, and the
+// exit code from what happened.
 
 #include <cstddef>
 #include <cstdint>
@@ -25,6 +26,10 @@ struct runSettings_c {
     double timeLimit = 0;     // seconds a record's conversion may take; 0 for none
     std::string failedPath;   // where failed records go as they stood; empty for nowhere
     std::optional<recordRange_c> records;  // the records converted; none for all
+    std::string logPath;      // where the InChI library's words on each record go; empty for nowhere
+    // Where the run's figures go instead of its summary line on standard
+    // error, for a runner that joins shards; empty: the summary line.
+    std::string figuresPath;
 };
 
 // The record-failure policy, the same for every command and every number of

@@ -16,17 +16,23 @@ constexpr size_t shownLabelBytes = 80;
 
 std::string systemReason() { return errno != 0 ? std::strerror(errno) : "unknown reason"; }
 
+void create(std::ofstream& file, const std::string& path) {
+    if (path.empty())
+        return;
+    errno = 0;
+    file.open(path, std::ios::binary | std::ios::trunc);
+    if (!file)
+        throw outputError_c("cannot create " + path + ": " + systemReason());
+}
+
 }  // namespace
 
 recordSink_c::recordSink_c(const recordCommand_c& command, std::ostream& out, progress_c& progress,
-                           const std::string& failedPath)
-    : command_(command), out_(out), progress_(progress), failedPath_(failedPath) {
-    if (failedPath_.empty())
-        return;
-    errno = 0;
-    failedFile_.open(failedPath_, std::ios::binary | std::ios::trunc);
-    if (!failedFile_)
-        throw outputError_c("cannot create " + failedPath_ + ": " + systemReason());
+                           const std::string& failedPath, const std::string& logPath)
+    : command_(command), out_(out), progress_(progress), failedPath_(failedPath), logPath_(logPath) {
+    create(failedFile_, failedPath_);
+    create(logFile_, logPath_);
+    figures_.warningsCounted = logFile_.is_open();
 }
 
 void recordSink_c::startInput(const std::string& name, uint64_t bytesBefore) {
@@ -41,22 +47,43 @@ void recordSink_c::put(size_t number, const std::string& label, const std::strin
                        const recordOutcome_c& outcome) {
     stopIfAsked();
     ++inputRecords_;
+    ++figures_.records;
     lastNumber_ = number;
     errno = 0;
     out_ << outcome.output;
     checkOutput();
+    // Named only for a message, not for every record.
+    auto record = [&] {
+        return inputName_ + ": record " + std::to_string(number) + " \"" + printable(label, shownLabelBytes) + "\": ";
+    };
     if (!outcome.converted()) {
-        ++failed_;
+        ++figures_.failed;
         progress_.clear();
-        tell(inputName_ + ": record " + std::to_string(number) + " \"" + printable(label, shownLabelBytes) +
-             "\": " + printable(outcome.failure));
+        const std::string message = record() + printable(outcome.failure);
+        tell(message);
+        log(message);
         if (failedFile_.is_open()) {
             errno = 0;
             failedFile_ << command_.source(request);
             checkFailedFile();
         }
+    } else if (!outcome.warnings.empty() && logFile_.is_open()) {
+        ++figures_.warned;
+        const std::string name = record();
+        size_t start = 0;
+        for (size_t end; (end = outcome.warnings.find('\n', start)) != std::string::npos; start = end + 1)
+            log(name + printable(outcome.warnings.substr(start, end - start)));
     }
-    progress_.recordDone(failed_, bytesBefore_ + bytesRead_);
+    progress_.recordDone(figures_.failed, bytesBefore_ + bytesRead_);
+}
+
+void recordSink_c::log(const std::string& line) {
+    if (!logFile_.is_open())
+        return;
+    errno = 0;
+    logFile_ << line << '\n';
+    if (!logFile_)
+        throw outputError_c("cannot write " + logPath_ + ": " + systemReason());
 }
 
 void recordSink_c::checkOutput() {
@@ -77,6 +104,11 @@ void recordSink_c::finish() {
         errno = 0;
         failedFile_.flush();
         checkFailedFile();
+    }
+    if (logFile_.is_open()) {
+        errno = 0;
+        if (!logFile_.flush())
+            throw outputError_c("cannot write " + logPath_ + ": " + systemReason());
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Where the outcomes of records go, in input order: the output, a message on
-// standard error for each failure, the file of failed records, the progress line.
+// standard error for each failure, the file of failed records, the log of
+// what the InChI library said of each record, the progress line.
 
 #include <cstddef>
 #include <cstdint>
@@ -11,6 +12,7 @@
 
 #include "converter/progress.h"
 #include "converter/recordCommand.h"
+#include "converter/runSummary.h"
 
 namespace converter_n {
 
@@ -22,9 +24,10 @@ public:
 
 class recordSink_c {
 public:
-    // failedPath: the file of failed records, created now; empty for none.
+    // failedPath: the file of failed records, logPath: the log; each
+    // created now, empty for none.
     recordSink_c(const recordCommand_c& command, std::ostream& out, progress_c& progress,
-                 const std::string& failedPath);
+                 const std::string& failedPath, const std::string& logPath);
 
     // The input whose records come next, and the bytes read before it.
     void startInput(const std::string& name, uint64_t bytesBefore);
@@ -38,7 +41,8 @@ public:
     void finish();
 
     size_t inputRecords() const { return inputRecords_; }
-    size_t failed() const { return failed_; }
+    size_t failed() const { return figures_.failed; }
+    const runFigures_c& figures() const { return figures_; }
     // Where the output stands, for a message about a run that stops early.
     std::string whereOutputStops() const;
     // The last record taken from the current input, for a message about an
@@ -48,18 +52,21 @@ public:
 private:
     void checkOutput();
     void checkFailedFile();
+    void log(const std::string& line);
 
     const recordCommand_c& command_;
     std::ostream& out_;
     progress_c& progress_;
     std::string failedPath_;
     std::ofstream failedFile_;
+    std::string logPath_;
+    std::ofstream logFile_;
     std::string inputName_;
     uint64_t bytesBefore_ = 0;
     uint64_t bytesRead_ = 0;
     size_t inputRecords_ = 0;
     size_t lastNumber_ = 0;
-    size_t failed_ = 0;
+    runFigures_c figures_;
 };
 
 }  // namespace converter_n

@@ -34,6 +34,14 @@ const toolOption_c toolOptions[] = {
     {optionId_e::failed, "failed", '\0', "FILE", forEvery, helpSection_e::shared,
      "Writes every record that fails to FILE as it stood in the input (the SD record; for read, its InChI and "
      "AuxInfo lines; for key, its line), in input order, so that FILE can be converted again."},
+    {optionId_e::log, "log", '\0', "FILE", forWriteAndRead, helpSection_e::shared,
+     "Writes to FILE, one line each, in input order, what the InChI library said of each record, warnings "
+     "included, in its own words, as Warning (Charges were rearranged), and the message of every record that "
+     "failed, each line naming the input, the record number and the ID or title. The words come from the very "
+     "library call that made the record's InChI (for read, the AuxInfo parse). For write and read."},
+    {optionId_e::figures, "figures", '\0', "FILE", forEvery, helpSection_e::shared,
+     "Writes the run's figures to FILE instead of the summary line (\"records N failed N\", and \"warned N\" with "
+     "--log): for a runner that joins shards and prints one summary line."},
     {optionId_e::output, "output", 'o', "FILE", forEvery, helpSection_e::shared,
      "Writes the output to FILE instead of standard output: to FILE.partial while the run goes on, renamed to FILE "
      "once every input has been read to its end, so that FILE is a whole run's output or is not there. A run that "

@@ -28,6 +28,8 @@ enum class optionId_e {
     jobs,
     timeout,
     failed,
+    log,
+    figures,
     output,
     records,
     shard,

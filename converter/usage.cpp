@@ -61,7 +61,8 @@ A record that fails keeps its place in the output: empty lines (with
 without atoms from read, an empty line (with --tabbed, the row and an empty
 field) from key. A message on standard error names the input, the
 record number, the ID or title and the reason: for input that cannot be
-parsed, the line and the field. Bytes that are not printable are shown as
+parsed, the line and the field; where the InChI library refused the
+structure, its own error text and code. Bytes that are not printable are shown as
 \xHH. The driver refuses aromatic (type 4) and query bonds, query and pseudo
 atoms (A, Q, *, L, R#, LP, ...), atoms with more than 20 neighbours and
 structures of more atoms than the InChI library takes: at most )" +
@@ -72,7 +73,9 @@ Records are read and written one at a time, in input order, and only a few
 of them per worker are under way at once: memory does not grow with the input.
 On a terminal, standard error shows the progress of runs longer than a second:
 records done and failed, the share of the input read when its size is known,
-and the rate.
+and the rate. Every run ends with a summary line on standard error, in place
+of the progress line: records read, converted and failed, with --log those the
+library warned of, and the time taken.
 
 No output (standard output when it is a file, -o FILE and FILE.partial,
 --failed FILE) may be an input named on the command line (any of them,

@@ -7,12 +7,14 @@
 #include "converter/driverModule.h"
 #include "converter/inchiKey.h"
 #include "converter/inputKindHint.h"
+#include "converter/libraryWords.h"
 #include "converter/messages.h"
 #include "converter/molfile/molfile.h"
 #include "converter/recordCodec.h"
 #include "converter/referenceValenceLimit.h"
 #include "converter/refusalReason.h"
 #include "converter/molfile/sdDataField.h"
+#include "driver/inchiLibrary.h"
 #include "refhost/refAttributes.h"
 #include "refhost/refMolecule.h"
 #include "refhost/refStreams.h"
@@ -105,6 +107,16 @@ private:
         return recordOutcome_c{placeholderOf(record), reason};
     }
 
+    // The library's own words when it refused the structure, with what the
+    // structure shows of the reason; else why the driver most likely did.
+    std::string refusal(const libraryReport_c& report, refhost::refMolecule_c& molecule) const {
+        const std::string reason = refusalReason(molecule, settings_.options);
+        const std::string words = joinedWords(libraryWords(report));
+        if (!words.empty() && !InChI_n::librarySucceeded(report.code))
+            return "the InChI library refused the structure: " + words + (reason.empty() ? "" : "; " + reason);
+        return "the driver refused the structure" + (reason.empty() ? std::string() : ": " + reason);
+    }
+
     recordOutcome_c outcomeOf(const molfile_n::sdRecord_c& record) const override {
         refhost::refMolecule_c molecule;
         try {
@@ -120,11 +132,14 @@ private:
         if (declared != 1)
             return failed(record, "the driver's pre-write answered " + std::to_string(declared));
         refhost::memoryOutStream_c stream;
-        if (driver_.write()(&molecule, &stream, settings_.options.c_str(), nullptr) != 1) {
-            std::string reason = refusalReason(molecule, settings_.options);
-            return failed(record,
-                          "the driver refused the structure" + (reason.empty() ? std::string() : ": " + reason));
+        libraryReport_c report;
+        int written;
+        {
+            libraryListening_c listening(report, settings_.keepWarnings);
+            written = driver_.write()(&molecule, &stream, settings_.options.c_str(), nullptr);
         }
+        if (written != 1)
+            return failed(record, refusal(report, molecule));
         driverText_c text = splitDriverText(stream.text());
         std::string key;
         if (settings_.key) {
@@ -133,6 +148,7 @@ private:
                 return failed(record, "the InChI library computed no InChIKey for " + text.inchi);
         }
         recordOutcome_c outcome;
+        outcome.warnings = wordLines(libraryWords(report));
         if (settings_.tabbed) {
             outcome.output = name(record) + '\t' + text.inchi;
             if (withAuxInfo_)

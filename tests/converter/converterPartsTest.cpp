@@ -1,6 +1,6 @@
 // The converter's parts on hand-made input: option words, gzip and plain
 // input, SD data fields, InChI records with kept places, messages, the
-// progress line.
+// progress line, the library's words.
 
 #include <gtest/gtest.h>
 #include <zlib.h>
@@ -10,6 +10,7 @@
 
 #include "converter/inchiRecords.h"
 #include "converter/inputFiles.h"
+#include "converter/libraryWords.h"
 #include "converter/messages.h"
 #include "converter/optionWords.h"
 #include "converter/progress.h"
@@ -213,6 +214,40 @@ TEST(MessagesTest, ControlBytesAreEscapedAndNothingIsCutShort) {
     EXPECT_EQ(printable("plain text, \"quoted\" \\"), "plain text, \"quoted\" \\");
     EXPECT_EQ(printable("abcdef", 3), "abc...");
     EXPECT_EQ(printable("abc", 3), "abc");
+}
+
+// The logs as the two library generations write them: 1.03 ends each verdict
+// with the structure's number in its own count, 1.07.3 leaves it out or
+// keeps a stub of it. The parse has no log: its message and code.
+TEST(LibraryWordsTest, TheVerdictsOfTheLibrarysLogWithoutItsOwnCount) {
+    const std::string options = "Unrecognized option: \"NEWPS\".\nGenerating standard InChI\nInput format: MOLfile\n"
+                                "Full Aux. info\nUp to 1024 atoms per structure\n\n";
+    const struct {
+        int code;
+        std::string message, log;
+        std::vector<std::string> words;
+    } cases[] = {
+        {0, "", options, {}},
+        {1, "Charges were rearranged", options + "Warning (Charges were rearranged) structure #1.",
+         {"Warning (Charges were rearranged)"}},
+        {1, "Metal was disconnected", options + "\nWarning (Accepted unusual valence(s): Cu,d(4); Metal was disconnected)",
+         {"Warning (Accepted unusual valence(s): Cu,d(4); Metal was disconnected)"}},
+        {2, "Too many atoms", options + "Error 70 (no InChI; Too many atoms) inp structure #0.",
+         {"Error 70 (no InChI; Too many atoms)"}},
+        {2, "Too many atoms", options + "\nError 70 (no InChI; Too many atoms [did you forget 'LargeMolecules' switch?]) inp",
+         {"Error 70 (no InChI; Too many atoms [did you forget 'LargeMolecules' switch?])"}},
+        {2, "Bond to nonexistent atom", "", {"Bond to nonexistent atom (code 2, error)"}},
+        {3, "", options, {"no message (code 3, fatal error)"}},
+        {1, "", "", {}},  // a warning whose words were not kept
+    };
+    for (const auto& c : cases) {
+        libraryReport_c report;
+        report.called = true;
+        report.code = c.code;
+        report.message = c.message;
+        report.log = c.log;
+        EXPECT_EQ(libraryWords(report), c.words) << c.log;
+    }
 }
 
 TEST(ProgressTest, TheLineTellsCountsShareAndRate) {

@@ -133,7 +133,8 @@ TEST_F(LargeMoleculeTest, TheLimitsWithAndWithoutLargeMolecules) {
     EXPECT_EQ(out[0], "InChI=1S/1023Xe");
     EXPECT_EQ(out[1], "");
     const std::string version = inchiGeneration_n::libraryVersion;
-    EXPECT_NE(plain.err.find("record 2 \"xenon 1024\": the driver refused the structure: 1024 atoms, more than the "
+    EXPECT_NE(plain.err.find("record 2 \"xenon 1024\": the InChI library refused the structure: Error 70 (no InChI; "
+                             "Too many atoms [did you forget 'LargeMolecules' switch?]); 1024 atoms, more than the "
                              "1023 the InChI library " + version + " takes without LargeMolecules"),
               std::string::npos)
         << plain.err;
@@ -150,7 +151,11 @@ TEST_F(LargeMoleculeTest, TheLimitsWithAndWithoutLargeMolecules) {
     }
     EXPECT_NE(out[2], "");
     EXPECT_EQ(out[3], "");
-    EXPECT_NE(large.err.find("record 4 \"xenon 32766\": the driver refused the structure: 32766 atoms, more than the "
+    EXPECT_NE(large.err.find("record 4 \"xenon 32766\": the InChI library refused the structure: Error 70 (no InChI; "
+                             "Too many atoms"),
+              std::string::npos)
+        << large.err;
+    EXPECT_NE(large.err.find("; 32766 atoms, more than the "
                              "32765 the InChI library " + version + " takes with LargeMolecules"),
               std::string::npos)
         << large.err;

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <regex>
 #include <sstream>
 
 #include "inchiMain.h"
@@ -62,10 +63,33 @@ runResult_c run(const std::vector<std::string>& argv, const std::string& inputPa
     return result;
 }
 
+namespace {
+const std::regex& summaryForm() {
+    static const std::regex form(R"(^(\d+ records? read, \d+ converted, \d+ failed(?:, \d+ with warnings)?), in \d+\.\d\d s$)");
+    return form;
+}
+}  // namespace
+
+std::string summaryFigures(const std::string& summary) {
+    std::smatch match;
+    return std::regex_match(summary, match, summaryForm()) ? match[1].str() : std::string();
+}
+
 runResult_c runTool(const std::vector<std::string>& args, const std::string& inputPath, const std::string& outputPath) {
     std::vector<std::string> argv{std::string(TAVR_BIN_DIR) + "/tavr-inchi"};
     argv.insert(argv.end(), args.begin(), args.end());
-    return run(argv, inputPath, outputPath);
+    runResult_c result = run(argv, inputPath, outputPath);
+    const std::string name = "tavr-inchi: ";
+    const size_t last = result.err.rfind('\n', result.err.size() >= 2 ? result.err.size() - 2 : 0);
+    const size_t start = last == std::string::npos ? 0 : last + 1;
+    if (result.err.compare(start, name.size(), name) == 0 && !result.err.empty() && result.err.back() == '\n') {
+        const std::string line = result.err.substr(start + name.size(), result.err.size() - 1 - start - name.size());
+        if (!summaryFigures(line).empty()) {
+            result.summary = line;
+            result.err.erase(start);
+        }
+    }
+    return result;
 }
 
 std::vector<std::string> sampleFiles() {

@@ -10,13 +10,22 @@ namespace toolRun_n {
 struct runResult_c {
     int exitCode = -1;
     std::string out, err;
+    // For tavr-inchi runs: the summary line that ends standard error, taken
+    // out of err (without the tool's name and the line end), so that err
+    // holds the messages about records and inputs alone. Empty when the run
+    // printed none.
+    std::string summary;
 };
+
+// A summary line's figures, the time left out: "150 records read, 150
+// converted, 0 failed". Empty when the text is no summary line.
+std::string summaryFigures(const std::string& summary);
 
 // Runs a program with arguments (no shell), standard input from inputPath;
 // standard output to outputPath when one is given (out then stays empty).
 runResult_c run(const std::vector<std::string>& argv, const std::string& inputPath = "/dev/null",
                 const std::string& outputPath = "");
-// Runs build/bin/tavr-inchi.
+// Runs build/bin/tavr-inchi; its summary line goes to summary.
 runResult_c runTool(const std::vector<std::string>& args, const std::string& inputPath = "/dev/null",
                     const std::string& outputPath = "");
 

@@ -207,7 +207,11 @@ TEST(ToolUsageTest, StructuresBeyondV2000) {
     ASSERT_EQ(out.size(), 4u);
     EXPECT_EQ(out[0], alkaneInchi(1010));
     EXPECT_EQ(out[2], "");
-    EXPECT_NE(written.err.find("record 2 \"C1024\": the driver refused the structure: 1024 atoms, more than the 1023"),
+    EXPECT_NE(written.err.find("record 2 \"C1024\": the InChI library refused the structure: Error 70 (no InChI; Too "
+                               "many atoms"),
+              std::string::npos)
+        << written.err;
+    EXPECT_NE(written.err.find("; 1024 atoms, more than the 1023"),
               std::string::npos)
         << written.err;
 

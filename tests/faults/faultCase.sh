@@ -30,3 +30,6 @@ expect_status() { [ "$1" = "$2" ] || fail "exit status $1, expected $2"; }
 
 # Standard error holds the text: expect_message FILE TEXT.
 expect_message() { grep -qF -- "$2" "$1" || fail "no message \"$2\" in: $(head -c 2000 "$1")"; }
+
+# The lines of standard error but for the summary line every run ends with.
+message_lines() { grep -v -E '^tavr-inchi: [0-9]+ records? read, ' "$1" | grep -c . || true; }

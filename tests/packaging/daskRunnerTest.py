@@ -11,6 +11,8 @@ import sys
 import tempfile
 import unittest
 
+from summaryLine import summary_apart
+
 BIN, SAMPLES, STOPPING_MODULE, FLAKY_MODULE = sys.argv[1:5]
 TOOL = os.path.join(BIN, "tavr-inchi")
 RUNNER = os.path.join(BIN, "tavr-inchi-dask")
@@ -44,7 +46,11 @@ class DaskRunnerTest(unittest.TestCase):
         one = run([TOOL, tool_args[0], "--jobs", "1"] + tool_args[1:], env)
         sharded = run([RUNNER] + CLUSTER + runner_options + tool_args, env)
         self.assertEqual(sharded[1], one[1], "standard output")
-        self.assertEqual(sharded[2].decode(), one[2].decode(), "messages")
+        messages, figures = summary_apart(sharded[2])
+        one_messages, one_figures = summary_apart(one[2])
+        self.assertEqual(messages.decode(), one_messages.decode(), "messages")
+        self.assertEqual(figures, one_figures, "the summary")
+        self.assertIsNotNone(figures, "a summary")
         self.assertEqual(sharded[0], one[0], "exit status")
         return one
 
@@ -56,9 +62,27 @@ class DaskRunnerTest(unittest.TestCase):
         one = self.expect_one_run(["--shards", "7"], ["write", "--tabbed", sample("plain2d-sample.sdf"), failing,
                                                        sample("stereo2d-sample.sdf")])
         self.assertEqual(one[0], 1)
-        self.assertEqual(one[2].count(b"\n"), 2)
+        self.assertEqual(summary_apart(one[2])[0].count(b"\n"), 2)
         written = self.file("written.txt", run([TOOL, "write", sample("conf3d-sample.sdf")])[1])
         self.expect_one_run([], ["read", written])
+
+    def test_the_log_is_joined_in_record_order(self):
+        # Records the library warns of in every shard, and one it refuses.
+        failing = self.file("failing.sdf", open(sample("edge-sample.sdf"), "rb").read()
+                            + b"no atoms\n\n\n  0  0  0  0  0  0  0  0  0  0999 V2000\nM  END\n$$$$\n")
+        inputs = [sample("stereo2d-sample.sdf"), failing]
+        one_log, sharded_log = os.path.join(self.dir, "one.log"), os.path.join(self.dir, "sharded.log")
+        one = run([TOOL, "write", "--jobs", "1", "--log", one_log] + inputs)
+        sharded = run([RUNNER] + CLUSTER + ["--shards", "5", "write", "--log=" + sharded_log] + inputs)
+        self.assertEqual(sharded[0], one[0])
+        self.assertEqual(summary_apart(sharded[2]), summary_apart(one[2]))
+        self.assertIn("with warnings", summary_apart(one[2])[1])
+        log = open(one_log, "rb").read()
+        self.assertGreater(log.count(b"\n"), 20)
+        self.assertEqual(open(sharded_log, "rb").read(), log)
+        refused = run([RUNNER] + CLUSTER + ["write", "--log", failing, sample("stereo2d-sample.sdf"), failing])
+        self.assertEqual(refused[0], 2)
+        self.assertIn(b"--log " + failing.encode() + b" is the input " + failing.encode(), refused[2])
 
     def test_a_shard_that_fails_once_or_loses_its_worker_is_run_again(self):
         for how, extra in (("fails", {}), ("loses its worker", {"TAVR_FLAKY_PARENT": "1"})):
@@ -67,7 +91,7 @@ class DaskRunnerTest(unittest.TestCase):
             status, out, err = run([RUNNER] + CLUSTER + ["--shards", "3", "write", "--module", FLAKY_MODULE,
                                                          sample("plain2d-sample.sdf")], env)
             self.assertTrue(os.path.exists(marker), "no shard " + how)
-            self.assertEqual((status, err), (0, b""), how)
+            self.assertEqual((status, summary_apart(err)[0]), (0, b""), how)
             self.assertEqual(out, run([TOOL, "write", sample("plain2d-sample.sdf")])[1], how)
 
     def test_a_shard_that_fails_twice_ends_the_run_with_two_naming_it(self):

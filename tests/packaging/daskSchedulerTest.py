@@ -18,6 +18,8 @@ import tempfile
 import time
 import unittest
 
+from summaryLine import summary_apart
+
 BIN, SAMPLES, FLAKY_MODULE = (os.path.abspath(a) for a in sys.argv[1:4])
 TOOL = os.path.join(BIN, "tavr-inchi")
 RUNNER = os.path.join(BIN, "tavr-inchi-dask")
@@ -120,7 +122,7 @@ class DaskSchedulerTest(unittest.TestCase):
         one = run([TOOL, "write", "--jobs", "1", "--failed", failed_one] + inputs)
         sharded = self.runner("--shards", "5", "write", "--failed", failed_runner, *inputs)
         self.assertEqual(sharded[1], one[1], "standard output")
-        self.assertEqual(sharded[2], one[2], "messages")
+        self.assertEqual(summary_apart(sharded[2]), summary_apart(one[2]), "messages and figures")
         self.assertEqual(sharded[0], one[0], "exit status")
         with open(failed_one, "rb") as a, open(failed_runner, "rb") as b:
             self.assertEqual(b.read(), a.read(), "failed records")
@@ -129,7 +131,7 @@ class DaskSchedulerTest(unittest.TestCase):
         output = os.path.join(self.scratch.name, "out.inchi")
         one = run([TOOL, "write", sample("plain2d-sample.sdf")])
         status, out, err = self.runner("--shards", "3", "write", "-o", output, sample("plain2d-sample.sdf"))
-        self.assertEqual((status, out, err), (0, b"", b""))
+        self.assertEqual((status, out, summary_apart(err)[0]), (0, b"", b""))
         with open(output, "rb") as f:
             self.assertEqual(f.read(), one[1])
         self.assertFalse(os.path.exists(output + ".partial"))
@@ -151,7 +153,7 @@ class DaskSchedulerTest(unittest.TestCase):
         status, out, err = self.runner("--shards", "3", "write", "--module", FLAKY_MODULE,
                                        sample("plain2d-sample.sdf"))
         self.assertTrue(os.path.exists(self.cluster.marker), "no worker was killed")
-        self.assertEqual((status, err), (0, b""))
+        self.assertEqual((status, summary_apart(err)[0]), (0, b""))
         self.assertEqual(out, run([TOOL, "write", sample("plain2d-sample.sdf")])[1])
         wait_for("the killed worker back", lambda: self.cluster.workers() == 2)
 

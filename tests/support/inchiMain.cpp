@@ -162,6 +162,39 @@ std::string withoutChiralMark(const std::string& auxInfo) {
     return std::regex_replace(auxInfo, mark, "/rA:$1");
 }
 
+namespace {
+
+referenceLog_t referenceLog(const char* program, const std::string& sdFile, const std::vector<std::string>& options) {
+    const scratchDir_c dir;
+    std::vector<std::string> argv{program, sdFile, dir.path() + "/out.txt", dir.path() + "/log.txt",
+                                  dir.path() + "/prb.txt"};
+    for (const std::string& option : options) argv.push_back("-" + option);
+    referenceLog_t found;
+    if (!runQuietly(argv)) return found;
+    static const std::regex verdict(R"(^((?:Warning|Error|Fatal Error) .*?\))(?: inp)? structure #(\d+)\.?\s*$)");
+    static const std::regex step(R"(^\*\*\* structure #(\d+) \[\w+\]\s+(.*)$)");
+    std::ifstream log(dir.path() + "/log.txt");
+    std::string line;
+    std::smatch match;
+    while (std::getline(log, line)) {
+        if (std::regex_match(line, match, verdict))
+            found[std::stoul(match[2].str())].push_back(match[1].str());
+        else if (std::regex_match(line, match, step))
+            found[std::stoul(match[1].str())].push_back(match[2].str());
+    }
+    return found;
+}
+
+}  // namespace
+
+referenceLog_t inchiMainLog(const std::string& sdFile, const std::vector<std::string>& options) {
+    return referenceLog(TAVR_INCHI_MAIN, sdFile, options);
+}
+
+referenceLog_t standaloneInchiLog(const std::string& sdFile, const std::vector<std::string>& options) {
+    return referenceLog(TAVR_INCHI_STANDALONE, sdFile, options);
+}
+
 std::vector<referenceRecord_c> runInchiMainOnText(const std::string& sdText, const std::vector<std::string>& options) {
     const scratchDir_c dir;
     return runInchiMain(dir.file("in.sdf", sdText), options);

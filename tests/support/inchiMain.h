@@ -3,6 +3,7 @@
 // (the same generation), run live from tests: the expected InChI, AuxInfo and
 // InChIKey of every structure of an SD file.
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,16 @@ std::vector<referenceRecord_c> runStandaloneInchi(const std::string& sdFile,
 // /rA layer ("n" for a flag off, "c" for on): the reference executables
 // always hand the library the molfile's flag, the driver only with SUCF.
 std::string withoutChiralMark(const std::string& auxInfo);
+
+// What inchi_main, or inchi-1, logged of each structure of an SD file run with the options given: record
+// number to its lines, without the structure number ("Warning (Charges were
+// rearranged)", "Error 70 (no InChI; Too many atoms)"). inchi_main of 1.03
+// logs the library's steps apart ("*** structure #4 [Normalization] Charges
+// were rearranged"): each such line gives the step's words alone. Empty when
+// the executable could not be run.
+using referenceLog_t = std::map<size_t, std::vector<std::string>>;
+referenceLog_t inchiMainLog(const std::string& sdFile, const std::vector<std::string>& options = {});
+referenceLog_t standaloneInchiLog(const std::string& sdFile, const std::vector<std::string>& options = {});
 
 // inchi_main on an SD file of this content.
 std::vector<referenceRecord_c> runInchiMainOnText(const std::string& sdText,

@@ -25,7 +25,7 @@ expect_same "$scratch/copy.inchi" "$scratch/in.inchi"
 ! grep -qiE 'inf|nan' "$scratch/out.sdf" || fail "a coordinate written as text no reader takes: $(cat "$scratch/out.sdf")"
 expect_message "$scratch/err" 'in.inchi: record 1 "big": the AuxInfo on line 3 gives atom 1 the x coordinate inf'
 expect_message "$scratch/err" 'in.inchi: record 3 "huge": the AuxInfo on line 9 gives atom 1 the y coordinate inf'
-[ "$(grep -c . "$scratch/err")" = 2 ] || fail "messages: $(cat "$scratch/err")"
+[ "$(message_lines "$scratch/err")" = 2 ] || fail "messages: $(cat "$scratch/err")"
 
 # The good record reads back; the failed ones are places without atoms.
 status=0
