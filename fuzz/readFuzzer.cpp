@@ -46,13 +46,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     demand(TavrStandInLiveBlocks() == blocks, "a read gives back every set");
     demand(TavrStandInLockHeldByThisThread() == 0, "a read gives the lock back");
 
-    const std::string built = hardening_n::snapshot(molecule);
+    const std::string built = testSupport_n::snapshot(molecule);
     refhost::refAttributes_c declared;
     demand(TavrPreWrite(&declared, &molecule, nullptr) == 1, "the pre-write of a read molecule answers 1");
     refhost::memoryOutStream_c out;
     const int written = TavrWrite(&molecule, &out, "", nullptr);
     demand(written == 0 || written == 1, "TavrWrite answers 0 or 1");
-    demand(hardening_n::snapshot(molecule) == built, "neither the pre-write nor the write changes the molecule");
+    demand(testSupport_n::snapshot(molecule) == built, "neither the pre-write nor the write changes the molecule");
     demand(TavrStandInLiveBlocks() == blocks, "a write gives back every set");
     demand(TavrStandInLockHeldByThisThread() == 0, "a write gives the lock back");
 

@@ -128,7 +128,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     strictHost_n::copyMolecule(reference, strict);
 
     const outcome_c onReference = exercise(
-        {reference, [&] { return hardening_n::snapshot(reference); },
+        {reference, [&] { return testSupport_n::snapshot(reference); },
          [&](std::function<void()> onCall) {
              if (onCall)
                  reference.setHook([onCall](const refhost::hostCall_c&) { onCall(); });

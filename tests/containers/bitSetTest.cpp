@@ -16,10 +16,10 @@
 
 namespace {
 
-using containersTest::buildHeapSet;
-using containersTest::buildSet;
-using containersTest::heapLog;
-using containersTest::membersOf;
+using containersTest_n::buildHeapSet;
+using containersTest_n::buildSet;
+using containersTest_n::heapLog;
+using containersTest_n::membersOf;
 using members_t = std::vector<uint32_t>;
 
 class bitSetTest : public ::testing::Test {

@@ -6,7 +6,7 @@
 
 #include "host/tavrelcore.h"
 
-namespace containersTest {
+namespace containersTest_n {
 
 void heapLog_c::clear() {
     requested.clear();
@@ -29,20 +29,20 @@ Fn nextDefinition(const char* name) {
 }
 
 }  // namespace
-}  // namespace containersTest
+}  // namespace containersTest_n
 
 extern "C" void* TavrNewMemory(size_t byteCount) {
     using fn = void* (*)(size_t);
-    static const fn real = containersTest::nextDefinition<fn>("TavrNewMemory");
+    static const fn real = containersTest_n::nextDefinition<fn>("TavrNewMemory");
     void* block = real(byteCount);
-    containersTest::heapLog().requested.push_back(byteCount);
-    containersTest::heapLog().handedOut.push_back(block);
+    containersTest_n::heapLog().requested.push_back(byteCount);
+    containersTest_n::heapLog().handedOut.push_back(block);
     return block;
 }
 
 extern "C" void TavrDeleteMemory(void* storage) {
     using fn = void (*)(void*);
-    static const fn real = containersTest::nextDefinition<fn>("TavrDeleteMemory");
-    containersTest::heapLog().released.push_back(storage);
+    static const fn real = containersTest_n::nextDefinition<fn>("TavrDeleteMemory");
+    containersTest_n::heapLog().released.push_back(storage);
     real(storage);
 }

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <vector>
 
-namespace containersTest {
+namespace containersTest_n {
 
 struct heapLog_c {
     std::vector<size_t> requested;  // byte counts asked of TavrNewMemory, in order
@@ -17,4 +17,4 @@ struct heapLog_c {
 
 heapLog_c& heapLog();
 
-}  // namespace containersTest
+}  // namespace containersTest_n

@@ -6,7 +6,7 @@
 
 #include "host/tavrelcore.h"
 
-namespace containersTest {
+namespace containersTest_n {
 
 namespace {
 
@@ -48,4 +48,4 @@ std::vector<uint32_t> membersOf(const bitSet_c& set) {
     return members;
 }
 
-}  // namespace containersTest
+}  // namespace containersTest_n

@@ -8,7 +8,7 @@
 
 #include "containers/bitSet_c.h"
 
-namespace containersTest {
+namespace containersTest_n {
 
 // Gives the set wordCount words holding exactly the members: the inline words
 // up to four words, a TavrNewMemory block of exactly wordCount words beyond.
@@ -18,4 +18,4 @@ void buildHeapSet(bitSet_c& set, std::initializer_list<uint32_t> members, uint32
 // The members read bit by bit from the storage, ascending.
 std::vector<uint32_t> membersOf(const bitSet_c& set);
 
-}  // namespace containersTest
+}  // namespace containersTest_n

@@ -281,7 +281,7 @@ TEST(MolfileWriterTest, MoreThan999BondsAlsoNeedV3000) {
 }
 
 // Bond types 9 (coordination) and 10 (hydrogen bond) come only from V3000,
-// and only V3000 can give them back; found by fuzzing the molfile reader.
+// and only V3000 can give them back.
 TEST(MolfileWriterTest, BondTypesBeyondV2000NeedV3000) {
     for (int type : {9, 10}) {
         refMolecule_c m;

@@ -6,8 +6,11 @@
 #include <cstdio>
 #include <regex>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "inchiMain.h"
+#include "molfileText.h"
 #include "toolRun.h"
 
 using namespace inchiMain_n;
@@ -151,22 +154,19 @@ std::string alkaneInchi(int n) {
 }
 
 std::string alkane(int n, bool v3000) {
+    if (!v3000) {
+        std::vector<molfileText_n::atomLine_c> atoms(n);
+        for (int i = 0; i < n; ++i) {
+            atoms[i].x = 1.3 * i;
+            atoms[i].y = 0.75 * (i % 2);
+        }
+        std::vector<molfileText_n::bondLine_c> bonds;
+        for (int i = 1; i < n; ++i)
+            bonds.push_back({i, i + 1});
+        return molfileText_n::v2000(atoms, bonds, {}, false, "C" + std::to_string(n)) + "$$$$\n";
+    }
     char line[128];
     std::string text = "C" + std::to_string(n) + "\n  test\n\n";
-    if (!v3000) {
-        std::snprintf(line, sizeof line, "%3d%3d  0  0  0  0  0  0  0  0999 V2000\n", n, n - 1);
-        text += line;
-        for (int i = 0; i < n; ++i) {
-            std::snprintf(line, sizeof line, "%10.4f%10.4f%10.4f C   0  0  0  0  0  0  0  0  0  0  0  0\n", 1.3 * i,
-                          0.75 * (i % 2), 0.0);
-            text += line;
-        }
-        for (int i = 1; i < n; ++i) {
-            std::snprintf(line, sizeof line, "%3d%3d  1  0\n", i, i + 1);
-            text += line;
-        }
-        return text + "M  END\n$$$$\n";
-    }
     text += "  0  0  0     0  0            999 V3000\nM  V30 BEGIN CTAB\n";
     text += "M  V30 COUNTS " + std::to_string(n) + " " + std::to_string(n - 1) + " 0 0 0\nM  V30 BEGIN ATOM\n";
     for (int i = 0; i < n; ++i) {

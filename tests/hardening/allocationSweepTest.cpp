@@ -54,14 +54,15 @@ public:
         return strict_;
     }
     std::string snapshot() {
-        return host_ == host_e::reference ? hardening_n::snapshot(reference_) : strictHost_n::snapshot(strict_);
+        return host_ == host_e::reference ? testSupport_n::snapshot(reference_) : strictHost_n::snapshot(strict_);
     }
     std::vector<std::string> shapes() {
-        return host_ == host_e::reference ? hardening_n::objectShapes(reference_) : strictHost_n::objectShapes(strict_);
+        return host_ == host_e::reference ? testSupport_n::objectShapes(reference_)
+                                          : strictHost_n::objectShapes(strict_);
     }
     // Builds the sample into the reference host, and copies it over when the
     // strict host is the one swept.
-    void build(const hardening_n::sampleMolecule_c& sample) {
+    void build(const testSupport_n::sampleMolecule_c& sample) {
         sample.build(reference_);
         if (host_ == host_e::strict) strictHost_n::copyMolecule(reference_, strict_);
     }
@@ -157,8 +158,8 @@ readOutcome_c readOnce(host_e host, const std::string& input, heap_e heap, long 
     return outcome;
 }
 
-const std::vector<hardening_n::sampleMolecule_c>& molecules() {
-    static const std::vector<hardening_n::sampleMolecule_c> all = hardening_n::sampleMolecules();
+const std::vector<testSupport_n::sampleMolecule_c>& molecules() {
+    static const std::vector<testSupport_n::sampleMolecule_c> all = testSupport_n::sampleMolecules();
     return all;
 }
 

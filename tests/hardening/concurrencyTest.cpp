@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "contractBreach.h"
+#include "converter/driverModule.h"
 #include "corelib/standInControl.h"
 #include "driver/entries.h"
 #include "inchiMain.h"
@@ -32,15 +33,14 @@
 #include "strictMolecule.h"
 #include "strictSnapshot.h"
 #include "testStructure.h"
-#include "tests/support/loadedModule.h"
+#include "tests/support/keepModuleMapped.h"
 #include "tests/support/serialisedCalls.h"
 
 namespace {
 
+using converter_n::driverModule_c;
 using libraryWatch_n::libraryCalls;
 using refhost::refMolecule_c;
-using testSupport_n::loadedModule_c;
-using testSupport_n::unload_e;
 
 // The calls of one thread: answers how many gave another result than alone.
 using threadCalls_t = std::function<int()>;
@@ -60,7 +60,7 @@ struct prepared_c {
 struct workload_c {
     const char* name;
     // May fail the test (ASSERT_*) when what the workload needs is missing.
-    std::function<void(const loadedModule_c& module, prepared_c& prepared)> prepare;
+    std::function<void(const driverModule_c& module, prepared_c& prepared)> prepare;
 };
 
 void PrintTo(const workload_c& workload, std::ostream* out) { *out << workload.name; }
@@ -81,21 +81,21 @@ constexpr int threadCount = 8;
 constexpr int callsPerThread = 1000;
 
 struct items_c {
-    std::vector<hardening_n::sampleMolecule_c> molecules;
+    std::vector<testSupport_n::sampleMolecule_c> molecules;
     std::vector<std::string> readTexts;
 };
 
 void spoilBondOrder(refMolecule_c& molecule) { molecule.bond(molecule.bondIndices().front())->setOrder(4); }
 
-items_c makeItems(const loadedModule_c& module) {
+items_c makeItems(const driverModule_c& module) {
     items_c items;
-    items.molecules = hardening_n::sampleMolecules();
-    const hardening_n::sampleMolecule_c first = items.molecules.front();
+    items.molecules = testSupport_n::sampleMolecules();
+    const testSupport_n::sampleMolecule_c first = items.molecules.front();
     items.molecules.push_back({"bondOrder4", [first](refMolecule_c& m) {
                                    first.build(m);
                                    spoilBondOrder(m);
                                }});
-    for (const hardening_n::sampleMolecule_c& sample : items.molecules) {
+    for (const testSupport_n::sampleMolecule_c& sample : items.molecules) {
         refMolecule_c molecule;
         sample.build(molecule);
         refhost::memoryOutStream_c out;
@@ -147,7 +147,7 @@ job_c jobFor(int thread, int i, const items_c& items) {
 }
 
 // What one call gave, as text: its result and everything it left behind.
-std::string run(const loadedModule_c& module, const items_c& items, threadMolecules_c& molecules, const job_c& job) {
+std::string run(const driverModule_c& module, const items_c& items, threadMolecules_c& molecules, const job_c& job) {
     switch (job.entry) {
     case entry_e::read: {
         refhost::memoryInStream_c in(items.readTexts[job.item]);
@@ -159,7 +159,7 @@ std::string run(const loadedModule_c& module, const items_c& items, threadMolecu
         }
         refMolecule_c molecule;
         const int result = module.read()(&molecule, &in, &attributes, "", nullptr);
-        return std::to_string(result) + "\n" + attributeText(attributes) + "\n" + hardening_n::snapshot(molecule);
+        return std::to_string(result) + "\n" + attributeText(attributes) + "\n" + testSupport_n::snapshot(molecule);
     }
     case entry_e::write: {
         refhost::memoryOutStream_c out;
@@ -175,7 +175,7 @@ std::string run(const loadedModule_c& module, const items_c& items, threadMolecu
     return "";
 }
 
-void prepare(host_e host, const loadedModule_c& module, prepared_c& prepared) {
+void prepare(host_e host, const driverModule_c& module, prepared_c& prepared) {
     auto items = std::make_shared<const items_c>(makeItems(module));
     ASSERT_EQ(items->readTexts.size(), items->molecules.size() + 1) << "every sample but the spoilt one is written";
 
@@ -236,7 +236,7 @@ struct trip_c {
     std::string text;
 };
 
-trip_c readAndWrite(const loadedModule_c& module, const std::string& input) {
+trip_c readAndWrite(const driverModule_c& module, const std::string& input) {
     trip_c trip;
     refMolecule_c molecule;
     refhost::memoryInStream_c in(input);
@@ -248,7 +248,7 @@ trip_c readAndWrite(const loadedModule_c& module, const std::string& input) {
     return trip;
 }
 
-void prepare(const loadedModule_c& module, prepared_c& prepared) {
+void prepare(const driverModule_c& module, prepared_c& prepared) {
     const std::vector<inchiMain_n::referenceRecord_c> reference =
         inchiMain_n::runInchiMain(std::string(TAVR_SAMPLES) + "/stereo2d-sample.sdf");
     ASSERT_FALSE(reference.empty());
@@ -320,7 +320,7 @@ struct items_c {
 
 // The rounds of writer thread t; each result not the one written alone
 // counts as wrong.
-int writeRounds(const loadedModule_c& module, const items_c& items, int t) {
+int writeRounds(const driverModule_c& module, const items_c& items, int t) {
     int wrong = 0;
     for (int i = 0; i < rounds; ++i) {
         const size_t which = (t + i) % items.structures.size();
@@ -331,7 +331,7 @@ int writeRounds(const loadedModule_c& module, const items_c& items, int t) {
 }
 
 // The rounds of reader thread t; each read that fails counts as wrong.
-int readRounds(const loadedModule_c& module, const items_c& items, int t) {
+int readRounds(const driverModule_c& module, const items_c& items, int t) {
     int wrong = 0;
     for (int i = 0; i < rounds; ++i) {
         refMolecule_c molecule;
@@ -343,7 +343,7 @@ int readRounds(const loadedModule_c& module, const items_c& items, int t) {
 }
 
 // writers threads write; as many threads again read when withReaders.
-void prepare(int writers, bool withReaders, const loadedModule_c& module, prepared_c& prepared) {
+void prepare(int writers, bool withReaders, const driverModule_c& module, prepared_c& prepared) {
     auto items = std::make_shared<items_c>();
     libraryWatch_n::resetLibraryCalls();
     for (const testStructure_c& s : items->structures) {
@@ -367,20 +367,20 @@ void prepare(int writers, bool withReaders, const loadedModule_c& module, prepar
 
 const workload_c workloads[] = {
     {"mixedCallsInTheReferenceHost",
-     [](const loadedModule_c& m, prepared_c& p) { mixed_n::prepare(mixed_n::host_e::reference, m, p); }},
+     [](const driverModule_c& m, prepared_c& p) { mixed_n::prepare(mixed_n::host_e::reference, m, p); }},
     {"mixedCallsInTheStrictHost",
-     [](const loadedModule_c& m, prepared_c& p) { mixed_n::prepare(mixed_n::host_e::strict, m, p); }},
+     [](const driverModule_c& m, prepared_c& p) { mixed_n::prepare(mixed_n::host_e::strict, m, p); }},
     {"roundTripsOfStereoRecords", roundTrip_n::prepare},
-    {"fourWriters", [](const loadedModule_c& m, prepared_c& p) { writers_n::prepare(4, false, m, p); }},
-    {"twoWritersBesideTwoReaders", [](const loadedModule_c& m, prepared_c& p) { writers_n::prepare(2, true, m, p); }},
+    {"fourWriters", [](const driverModule_c& m, prepared_c& p) { writers_n::prepare(4, false, m, p); }},
+    {"twoWritersBesideTwoReaders", [](const driverModule_c& m, prepared_c& p) { writers_n::prepare(2, true, m, p); }},
 };
 
 class concurrency : public ::testing::TestWithParam<workload_c> {};
 
 TEST_P(concurrency, threadsAtOnceMatchOneThreadAndStaySerialised) {
     TavrStandInSetMutexCreation(1);
-    const loadedModule_c module(unload_e::stayMapped);
-    ASSERT_TRUE(module.loaded()) << loadedModule_c::error();
+    testSupport_n::keepModuleMapped();
+    const driverModule_c module(TAVR_MODULE_PATH);
     prepared_c prepared;
     ASSERT_NO_FATAL_FAILURE(GetParam().prepare(module, prepared));
 

@@ -17,7 +17,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -32,19 +31,13 @@
 #include "refhost/refStreams.h"
 #include "strictMolecule.h"
 #include "strictServices.h"
+#include "toolRun.h"
 
 using inchiMain_n::referenceRecord_c;
 using refhost::refAtom_c;
 using refhost::refMolecule_c;
 
 namespace {
-
-std::string fileText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // The SD text with the valence field (columns 49-51) of every V2000 atom line
 // set to 0, "no valence given".
@@ -113,7 +106,7 @@ roundTrip_c tripThrough(const referenceRecord_c& record, host_e host) {
 // Every record of the file; the first few differences are described.
 void expectRoundTrips(const std::string& sdFile, host_e host) {
     const std::vector<referenceRecord_c> reference = inchiMain_n::runInchiMain(sdFile);
-    const std::vector<referenceRecord_c> cleared = inchiMain_n::runInchiMainOnText(withoutValences(fileText(sdFile)));
+    const std::vector<referenceRecord_c> cleared = inchiMain_n::runInchiMainOnText(withoutValences(toolRun_n::readFile(sdFile)));
     ASSERT_FALSE(reference.empty()) << "inchi_main gave nothing for " << sdFile;
     ASSERT_EQ(cleared.size(), reference.size());
     int differences = 0;
@@ -204,7 +197,7 @@ TEST(readMolecule, keepsTheMolfilesAtomValues) {
     const std::string sdFile = std::string(TAVR_SAMPLES) + "/edge-sample.sdf";
     const std::vector<referenceRecord_c> reference = inchiMain_n::runInchiMain(sdFile);
     ASSERT_FALSE(reference.empty());
-    std::istringstream in(fileText(sdFile));
+    std::istringstream in(toolRun_n::readFile(sdFile));
     molfile_n::sdSplitter_c splitter(in);
     molfile_n::sdRecord_c record;
     size_t checked = 0, charged = 0, isotopic = 0, radical = 0;

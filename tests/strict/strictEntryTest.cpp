@@ -78,7 +78,7 @@ void missingAtom(refMolecule_c& m) {
 
 std::vector<entryCase_c> cases() {
     std::vector<entryCase_c> all;
-    for (const hardening_n::sampleMolecule_c& sample : hardening_n::sampleMolecules())
+    for (const testSupport_n::sampleMolecule_c& sample : testSupport_n::sampleMolecules())
         all.push_back({sample.name, sample.build, ""});
     all.push_back({"chainWithHydrogenMode", all.back().build, "AddTavrelH"});
     all.push_back({"mixedKindsWithChiralFlag", mixedKindsWithChiralFlag, "SUCF"});

@@ -5,7 +5,7 @@
 #include "refhost/refMolecule.h"
 #include "tests/support/formatText.h"
 
-namespace hardening_n {
+namespace testSupport_n {
 
 namespace {
 
@@ -73,4 +73,4 @@ std::vector<std::string> objectShapes(refMolecule_c& molecule) {
     return shapes;
 }
 
-}  // namespace hardening_n
+}  // namespace testSupport_n

@@ -10,7 +10,7 @@ namespace refhost {
 class refMolecule_c;
 }
 
-namespace hardening_n {
+namespace testSupport_n {
 
 // Every object in index order with every value the host keeps for it;
 // coordinates in hexadecimal floating point, so equal texts mean equal bits.
@@ -21,4 +21,4 @@ std::string snapshot(refhost::refMolecule_c& molecule);
 // shape a read builds, step by step.
 std::vector<std::string> objectShapes(refhost::refMolecule_c& molecule);
 
-}  // namespace hardening_n
+}  // namespace testSupport_n

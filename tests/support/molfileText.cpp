@@ -5,10 +5,13 @@
 namespace molfileText_n {
 
 std::string atomLine(const atomLine_c& a) {
-    char line[128];
-    std::snprintf(line, sizeof line, "%10.4f%10.4f%10.4f %-3s%2d%3d  0  0  0%3d  0  0  0  0  0  0", a.x, a.y, a.z,
-                  a.symbol.c_str(), a.massDifference, a.chargeCode, a.valence);
-    return line;
+    char coordinates[64], fields[64];
+    std::snprintf(coordinates, sizeof coordinates, "%10.4f%10.4f%10.4f ", a.x, a.y, a.z);
+    std::snprintf(fields, sizeof fields, "%2d%3d  0  0  0%3d  0  0  0  0  0  0", a.massDifference, a.chargeCode,
+                  a.valence);
+    std::string symbol = a.symbol;
+    if (symbol.size() < 3) symbol.resize(3, ' ');
+    return coordinates + symbol + fields;
 }
 
 std::string bondLine(const bondLine_c& b) {

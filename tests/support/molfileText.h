@@ -8,7 +8,7 @@
 namespace molfileText_n {
 
 struct atomLine_c {
-    std::string symbol = "C";
+    std::string symbol = "C";  // byte for byte, NUL bytes too, padded to three columns
     double x = 0, y = 0, z = 0;
     int massDifference = 0;
     int chargeCode = 0;

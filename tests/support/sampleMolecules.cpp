@@ -7,7 +7,7 @@
 #include "host/hostCodes.h"
 #include "refhost/refMolecule.h"
 
-namespace hardening_n {
+namespace testSupport_n {
 
 namespace {
 
@@ -107,4 +107,4 @@ std::vector<sampleMolecule_c> sampleMolecules() {
     };
 }
 
-}  // namespace hardening_n
+}  // namespace testSupport_n

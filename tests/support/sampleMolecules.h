@@ -13,7 +13,7 @@ namespace refhost {
 class refMolecule_c;
 }
 
-namespace hardening_n {
+namespace testSupport_n {
 
 struct sampleMolecule_c {
     std::string name;
@@ -22,4 +22,4 @@ struct sampleMolecule_c {
 
 std::vector<sampleMolecule_c> sampleMolecules();
 
-}  // namespace hardening_n
+}  // namespace testSupport_n

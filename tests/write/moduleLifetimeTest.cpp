@@ -8,15 +8,15 @@
 #include <sstream>
 #include <string>
 
+#include "converter/driverModule.h"
 #include "corelib/standInControl.h"
-#include "tests/support/loadedModule.h"
 #include "refhost/refMolecule.h"
 #include "refhost/refStreams.h"
 #include "testStructure.h"
 
 namespace {
 
-using testSupport_n::loadedModule_c;
+using converter_n::driverModule_c;
 
 TavrStandInLockStats lockStats() {
     TavrStandInLockStats stats{};
@@ -24,7 +24,7 @@ TavrStandInLockStats lockStats() {
     return stats;
 }
 
-std::string writeEthanol(const loadedModule_c& module, int& result) {
+std::string writeEthanol(const driverModule_c& module, int& result) {
     refhost::refMolecule_c molecule;
     writeTest_n::ethanol().build(molecule);
     refhost::memoryOutStream_c out;
@@ -43,8 +43,7 @@ protected:
 
 TEST_F(moduleLifetime, lockMadeAtLoadAndReleasedAtUnload) {
     {
-        loadedModule_c module;
-        ASSERT_TRUE(module.loaded()) << loadedModule_c::error();
+        const driverModule_c module(TAVR_MODULE_PATH);
         EXPECT_EQ(lockStats().created, 1);
         EXPECT_EQ(lockStats().locks, 0);
         int result = 0;
@@ -65,8 +64,7 @@ TEST_F(moduleLifetime, lockMadeAtLoadAndReleasedAtUnload) {
 
 TEST_F(moduleLifetime, eachLoadHasItsOwnLock) {
     for (int load = 1; load <= 2; ++load) {
-        loadedModule_c module;
-        ASSERT_TRUE(module.loaded()) << loadedModule_c::error();
+        const driverModule_c module(TAVR_MODULE_PATH);
         int result = 0;
         writeEthanol(module, result);
         EXPECT_EQ(result, 1);
@@ -82,8 +80,7 @@ TEST_F(moduleLifetime, eachLoadHasItsOwnLock) {
 TEST_F(moduleLifetime, withoutLockObjectWritesStillWork) {
     std::string withLock;
     {
-        loadedModule_c module;
-        ASSERT_TRUE(module.loaded()) << loadedModule_c::error();
+        const driverModule_c module(TAVR_MODULE_PATH);
         int result = 0;
         withLock = writeEthanol(module, result);
         ASSERT_EQ(result, 1);
@@ -91,8 +88,7 @@ TEST_F(moduleLifetime, withoutLockObjectWritesStillWork) {
     TavrStandInSetMutexCreation(0);
     TavrStandInLockStatsReset();
     {
-        loadedModule_c module;
-        ASSERT_TRUE(module.loaded()) << loadedModule_c::error();
+        const driverModule_c module(TAVR_MODULE_PATH);
         int result = 0;
         EXPECT_EQ(writeEthanol(module, result), withLock);
         EXPECT_EQ(result, 1);

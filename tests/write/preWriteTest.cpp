@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "converter/driverModule.h"
 #include "corelib/standInControl.h"
 #include "driver/entries.h"
 #include "host/hostCodes.h"
@@ -15,7 +16,7 @@
 #include "refhost/refAttributes.h"
 #include "refhost/refMolecule.h"
 #include "tests/support/hostCallLog.h"
-#include "tests/support/loadedModule.h"
+#include "tests/support/keepModuleMapped.h"
 
 namespace {
 
@@ -289,8 +290,8 @@ TEST(preWrite, theAtomSetIsReleasedOnEveryPath) {
 // Through the built module, as a host would call it: the entry is exported and
 // a host exception thrown from the host's side is still told apart by its code.
 TEST(preWriteModule, exportedEntryAnswersAsTheLinkedOne) {
-    const testSupport_n::loadedModule_c module(testSupport_n::unload_e::stayMapped);
-    ASSERT_TRUE(module.loaded()) << module.error();
+    testSupport_n::keepModuleMapped();
+    const converter_n::driverModule_c module(TAVR_MODULE_PATH);
     const TavrPreWriteFn entry = module.preWrite();
 
     preWriteRun_c plain;

@@ -1,15 +1,15 @@
-// Symbols the converter read but could not write back; found by fuzzing the
-// molfile reader. A NUL byte in a symbol field cut the symbol short when it
-// reached the host ("C\0" became a carbon, "\0" an empty symbol the writer
-// left blank), so the reader refuses it; a symbol longer than the V2000
-// atom block's three columns is written as V3000, quoted where V3000 would
-// split it into several items.
+// Every symbol the molfile reader takes, the writer gives back. A NUL byte in a
+// symbol field is refused, since the host would cut the symbol short at it
+// ("C\0" would be a carbon, "\0" an empty symbol the writer leaves blank); a
+// symbol longer than the V2000 atom block's three columns is written as V3000,
+// quoted where V3000 would split it into several items.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <utility>
 
 #include "converter/molfile/molfile.h"
+#include "molfileText.h"
 #include "refhost/refMolecule.h"
 
 namespace {
@@ -17,9 +17,9 @@ namespace {
 using refhost::refMolecule_c;
 
 std::string v2000WithSymbol(const std::string& field) {
-    return "nul\n  test\n\n  1  0  0  0  0  0  0  0  0  0999 V2000\n"
-           "    0.0000    0.0000    0.0000 " +
-           field + " 0  0  0  0  0  0  0  0  0  0  0  0\nM  END\n";
+    molfileText_n::atomLine_c atom;
+    atom.symbol = field;
+    return molfileText_n::v2000({atom}, {}, {}, false, "nul");
 }
 
 std::string v3000WithSymbol(const std::string& item) {

@@ -1,12 +1,15 @@
-// An atom-block mass difference that leaves no mass number (hydrogen -1, or
-// any difference on an atom without an element) was read, and written back
-// as "M  ISO" with the mass 0, which the reader refuses; found by fuzzing the
-// molfile reader. The reader refuses such a difference where it is in force.
+// The molfile reader refuses an atom-block mass difference that leaves no mass
+// number (hydrogen -1, or any difference on an atom without an element) where
+// it is in force: the writer could give such an atom back only as "M  ISO"
+// with the mass 0, which the reader refuses. Every difference it takes is
+// written back.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "converter/molfile/molfile.h"
+#include "molfileText.h"
 #include "refhost/refMolecule.h"
 
 namespace {
@@ -14,12 +17,11 @@ namespace {
 using refhost::refMolecule_c;
 
 // One atom with the mass difference field given, and the property lines.
-std::string withMassDifference(const char* symbol, int difference, const std::string& properties = "") {
-    char atomLine[128];
-    std::snprintf(atomLine, sizeof atomLine,
-                  "    0.0000    0.0000    0.0000 %-3s%2d  0  0  0  0  0  0  0  0  0  0  0\n", symbol, difference);
-    return std::string("mass\n  test\n\n  1  0  0  0  0  0  0  0  0  0999 V2000\n") + atomLine + properties +
-           "M  END\n";
+std::string withMassDifference(const char* symbol, int difference, const std::vector<std::string>& properties = {}) {
+    molfileText_n::atomLine_c atom;
+    atom.symbol = symbol;
+    atom.massDifference = difference;
+    return molfileText_n::v2000({atom}, {}, properties, false, "mass");
 }
 
 struct massCase_c {
@@ -56,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
                       massCase_c{"carbonPlus1", withMassDifference("C", 1), 13, 10001},
                       massCase_c{"queryAtomPlus1", withMassDifference("A", 1), 0, 0},
                       massCase_c{"blankInTheSymbolPlus1", withMassDifference("C 0", 1), 0, 0},
-                      massCase_c{"hydrogenMinus1VoidedByIso", withMassDifference("H", -1, "M  ISO  1   1   2\n"), 2,
+                      massCase_c{"hydrogenMinus1VoidedByIso", withMassDifference("H", -1, {"M  ISO  1   1   2"}), 2,
                                  0}));
 
 }  // namespace

@@ -1,12 +1,13 @@
-// A negative count of implicit 1H, 2H or 3H made GetINCHI read past a block
-// of its own heap, and otherwise answer with an identifier built from
-// uninitialised memory (such as "InChI=1S/h1h/i1H-1") as a success; found by
-// fuzzing TavrWrite. So did an implicit hydrogen count below -1 beside
-// isotopic hydrogens (a valence below the isotopic count), or the library
-// wrote a formula without them ("InChI=1S/CH4/h1H4/i1D3H3" for a carbon with
-// three 1H and three 2H under valence 4), again as a success. Such atoms are
-// refused; zero and positive counts are written, and an implicit count of -1
-// (the library adds its own hydrogens) still reaches the library as before.
+// A write refuses an atom with a negative count of implicit 1H, 2H or 3H, and
+// one whose implicit hydrogen count is below -1 beside isotopic hydrogens (a
+// valence below the isotopic count); zero and positive counts are written, and
+// an implicit count of -1 (the library adds its own hydrogens) still reaches
+// the library. Handed a negative isotopic count, GetINCHI reads past a block
+// of its own heap, and otherwise answers with an identifier built from
+// uninitialised memory (such as "InChI=1S/h1h/i1H-1") as a success; handed a
+// valence below the isotopic count, it writes a formula without them
+// ("InChI=1S/CH4/h1H4/i1D3H3" for a carbon with three 1H and three 2H under
+// valence 4), again as a success.
 #include <gtest/gtest.h>
 
 #include <string>

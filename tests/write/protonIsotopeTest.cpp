@@ -1,9 +1,9 @@
-// An H+ without bonds or hydrogens (a bare proton) with an isotopic mass other
-// than 1, 2 or 3 made GetINCHI drop or change the isotope as a success, and
-// for masses such as 25, 44 or 300 corrupt its heap and end the process in
-// free(); found by fuzzing TavrWrite. Such a proton is refused; no isotope,
-// 1H, 2H and 3H (as masses or as shifts from the average mass) are written,
-// and a hydrogen cation that carries a hydrogen is no bare proton.
+// A write refuses an H+ without bonds or hydrogens (a bare proton) whose
+// isotopic mass is other than 1, 2 or 3; no isotope, 1H, 2H and 3H (as masses
+// or as shifts from the average mass) are written, and a hydrogen cation that
+// carries a hydrogen is no bare proton. Handed such an isotope, GetINCHI drops
+// or changes it as a success, and for masses such as 25, 44 or 300 corrupts
+// its heap and ends the process in free().
 #include <gtest/gtest.h>
 
 #include <string>
@@ -34,7 +34,7 @@ TEST_P(protonIsotope, onlyKnownIsotopesOfABareProtonAreWritten) {
     proton.setIsotopeMass(c.mass);
     proton.setValence(c.valence);
     refhost::memoryOutStream_c out;
-    hardening_n::expectWrittenOrRefused(TavrWrite(&molecule, &out, "AUXNONE", nullptr), out.text(), c.written);
+    writeTest_n::expectWrittenOrRefused(TavrWrite(&molecule, &out, "AUXNONE", nullptr), out.text(), c.written);
 }
 
 INSTANTIATE_TEST_SUITE_P(

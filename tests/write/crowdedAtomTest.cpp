@@ -1,8 +1,8 @@
-// GetINCHI writes past a buffer on its stack and ends the process when it
-// disconnects a metal that carries about 43 or more hydrogens and bonds;
-// found by fuzzing TavrWrite. A write refuses every atom whose bonds and
-// implicit hydrogens (of all isotopes) together exceed MAXVAL, the most
-// neighbours a record holds, and writes every atom up to that bound.
+// A write refuses every atom whose bonds and implicit hydrogens (of all
+// isotopes) together exceed MAXVAL, the most neighbours a record holds, and
+// writes every atom up to that bound: GetINCHI writes past a buffer on its
+// stack and ends the process when it disconnects a metal that carries about
+// 43 or more hydrogens and bonds.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -56,7 +56,7 @@ TEST_P(crowdedAtom, writtenUpToMaxvalHydrogensAndBonds) {
     refMolecule_c molecule;
     build(molecule, c);
     refhost::memoryOutStream_c out;
-    hardening_n::expectWrittenOrRefused(TavrWrite(&molecule, &out, c.options, nullptr), out.text(), c.written);
+    writeTest_n::expectWrittenOrRefused(TavrWrite(&molecule, &out, c.options, nullptr), out.text(), c.written);
 }
 
 INSTANTIATE_TEST_SUITE_P(

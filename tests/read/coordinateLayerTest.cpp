@@ -1,8 +1,8 @@
-// The InChI library's AuxInfo parser copies each coordinate's text into a
-// 32-byte record per atom, x at column 0, y at 10, z at 20, without a bound;
-// found by fuzzing TavrRead. A read must refuse a coordinate the parser would
-// copy past its place (before the parser sees it), and must take every
-// coordinate that fits, up to the last character.
+// A read refuses a coordinate that the InChI library's AuxInfo parser would
+// copy past its place, before the parser sees it, and takes every coordinate
+// that fits, up to the last character: the parser copies each coordinate's
+// text into a 32-byte record per atom, x at column 0, y at 10, z at 20,
+// without a bound.
 #include <gtest/gtest.h>
 
 #include <string>

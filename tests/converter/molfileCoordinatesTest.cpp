@@ -1,8 +1,7 @@
-// A coordinate whose "%10.4f" text is longer than the V2000 atom block's ten
-// columns shifted the rest of the atom line, and the converter wrote a molfile
-// it could not read back; found by fuzzing the molfile reader. Such a
-// structure is written as V3000, and every structure the writer makes reads
-// back with its coordinates.
+// The molfile writer writes a structure as V3000 when a coordinate's "%10.4f"
+// text is longer than the V2000 atom block's ten columns, where it would shift
+// the rest of the atom line, and every structure the writer makes reads back
+// with its coordinates.
 #include <gtest/gtest.h>
 
 #include <cmath>

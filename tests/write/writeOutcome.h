@@ -6,7 +6,7 @@
 
 #include <string>
 
-namespace hardening_n {
+namespace writeTest_n {
 
 inline void expectWrittenOrRefused(int result, const std::string& text, bool written) {
     EXPECT_EQ(result, written ? 1 : 0);
@@ -16,4 +16,4 @@ inline void expectWrittenOrRefused(int result, const std::string& text, bool wri
         EXPECT_EQ(text, "");
 }
 
-}  // namespace hardening_n
+}  // namespace writeTest_n
