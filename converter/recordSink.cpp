@@ -46,8 +46,7 @@ void recordSink_c::put(size_t number, const std::string& label, const std::strin
     if (!outcome.converted()) {
         ++failed_;
         progress_.clear();
-        tell(inputName_ + ": record " + std::to_string(number) + " \"" + printable(label, shownLabelBytes) +
-             "\": " + printable(outcome.failure));
+        tell(recordName(number, label) + ": " + printable(outcome.failure));
         if (failedFile_.is_open()) {
             errno = 0;
             failedFile_ << command_.source(request);
@@ -55,6 +54,15 @@ void recordSink_c::put(size_t number, const std::string& label, const std::strin
         }
     }
     progress_.recordDone(failed_, bytesBefore_ + bytesRead_);
+}
+
+void recordSink_c::note(size_t number, const std::string& label, const std::string& text) {
+    progress_.clear();
+    tell(recordName(number, label) + ": " + printable(text));
+}
+
+std::string recordSink_c::recordName(size_t number, const std::string& label) const {
+    return inputName_ + ": record " + std::to_string(number) + " \"" + printable(label, shownLabelBytes) + "\"";
 }
 
 void recordSink_c::checkOutput() {

@@ -32,6 +32,8 @@ public:
     void setBytesRead(uint64_t bytes) { bytesRead_ = bytes; }
 
     void put(size_t number, const std::string& label, const std::string& request, const recordOutcome_c& outcome);
+    // Tells something about a record of the current input that is not its failure.
+    void note(size_t number, const std::string& label, const std::string& text);
     // Flushes what is buffered. Throws outputError_c.
     void finish();
 
@@ -41,6 +43,7 @@ public:
     std::string whereOutputStops() const;
 
 private:
+    std::string recordName(size_t number, const std::string& label) const;
     void checkOutput();
     void checkFailedFile();
 
