@@ -44,14 +44,18 @@ read    Reads InChI text, each "InChI=" line followed by its "AuxInfo=" line
                   many as there are processors this program may run on; 1
                   converts them in this process. The output, the messages and
                   the exit status are the same for every N. With workers, a
-                  record whose conversion crashes the worker fails alone and
-                  the run goes on with a fresh worker; in this process
-                  (--jobs 1 without --timeout) such a crash ends the run.
+                  record whose worker crashes or is killed is converted again,
+                  alone, in a fresh worker, and fails only if that one ends
+                  too ("the conversion crashed twice: signal 11"); the run
+                  goes on with fresh workers. In this process (--jobs 1
+                  without --timeout) a crash ends the run.
   --timeout SECONDS
                   A record whose conversion takes longer fails ("took more
-                  than SECONDS s"): its worker is killed and replaced. Needs
-                  a worker process, so with --jobs 1 the records are converted
-                  in one worker.
+                  than SECONDS s"), without a second try: its worker is killed
+                  and replaced. A worker that holds a batch of records that
+                  long without converting one (stopped, starved) is replaced
+                  too, and the batch handed out again. Needs a worker process,
+                  so with --jobs 1 the records are converted in one worker.
   --failed FILE   Writes every record that fails to FILE as it stood in the
                   input (the SD record; for read, its InChI and AuxInfo lines),
                   in input order, so that FILE can be converted again.
