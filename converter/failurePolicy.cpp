@@ -47,18 +47,18 @@ std::string crashedTwice(int status) {
 
 faultVerdict_c workerEnded(const conversionFault_c& fault) {
     if (fault.times >= workerEndsToFail)
-        return {faultVerdict_c::failRecord, crashedTwice(fault.waitStatus)};
-    return {faultVerdict_c::retryAlone,
+        return {verdict_e::failRecord, crashedTwice(fault.waitStatus)};
+    return {verdict_e::retryAlone,
             "tried a second time, alone, in a fresh worker process: the one converting it " +
                                                  endedHow(fault.waitStatus)};
 }
 
 faultVerdict_c outsideRecords(const conversionFault_c& fault, const std::string& what) {
     if (fault.times >= unansweredToEndRun)
-        return {faultVerdict_c::endRun, "a worker process " + what + " while converting records"};
-    if (fault.kind == conversionFault_c::endedIdle)
-        return {faultVerdict_c::handOutAgain, std::string()};
-    return {faultVerdict_c::handOutAgain,
+        return {verdict_e::endRun, "a worker process " + what + " while converting records"};
+    if (fault.kind == fault_e::endedIdle)
+        return {verdict_e::handOutAgain, std::string()};
+    return {verdict_e::handOutAgain,
             "a worker process " + what + "; it was killed and replaced, and its records from this one on handed out again"};
 }
 
@@ -66,23 +66,23 @@ faultVerdict_c outsideRecords(const conversionFault_c& fault, const std::string&
 
 faultVerdict_c judgeFault(const conversionFault_c& fault) {
     switch (fault.kind) {
-    case conversionFault_c::thrown:
+    case fault_e::thrown:
         if (fault.message.empty())
-            return {faultVerdict_c::failRecord, "the conversion failed with an unknown exception"};
-        return {faultVerdict_c::failRecord, "the conversion failed: " + fault.message};
-    case conversionFault_c::outOfMemory:
-        return {faultVerdict_c::failRecord, "the conversion ran out of memory"};
-    case conversionFault_c::workerEnded:
+            return {verdict_e::failRecord, "the conversion failed with an unknown exception"};
+        return {verdict_e::failRecord, "the conversion failed: " + fault.message};
+    case fault_e::outOfMemory:
+        return {verdict_e::failRecord, "the conversion ran out of memory"};
+    case fault_e::workerEnded:
         return workerEnded(fault);
-    case conversionFault_c::overran:
+    case fault_e::overran:
         // A conversion that hangs would hang again: no second try.
-        return {faultVerdict_c::failRecord, "took more than " + secondsText(fault.timeLimit) + " s"};
-    case conversionFault_c::endedIdle:
+        return {verdict_e::failRecord, "took more than " + secondsText(fault.timeLimit) + " s"};
+    case fault_e::endedIdle:
         return outsideRecords(fault, endedHow(fault.waitStatus));
-    case conversionFault_c::unanswered:
+    case fault_e::unanswered:
         return outsideRecords(fault, "did not answer its batch within " + secondsText(fault.timeLimit) + " s");
     }
-    return {faultVerdict_c::failRecord, "the conversion failed"};
+    return {verdict_e::failRecord, "the conversion failed"};
 }
 
 }  // namespace converter_n

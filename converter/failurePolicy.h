@@ -10,16 +10,17 @@
 
 namespace converter_n {
 
+enum class fault_e {
+    thrown,        // the conversion threw; message holds its text, empty when it had none
+    outOfMemory,   // the conversion threw std::bad_alloc
+    workerEnded,   // the worker ended (waitStatus) while converting the record
+    overran,       // the record's conversion outlasted timeLimit, and its worker was killed
+    endedIdle,     // the worker ended (waitStatus) with a batch but outside any record's work
+    unanswered,    // the worker, not converting a record, left its batch unanswered for timeLimit and was killed
+};
+
 struct conversionFault_c {
-    enum kind_t {
-        thrown,        // the conversion threw; message holds its text, empty when it had none
-        outOfMemory,   // the conversion threw std::bad_alloc
-        workerEnded,   // the worker ended (waitStatus) while converting the record
-        overran,       // the record's conversion outlasted timeLimit, and its worker was killed
-        endedIdle,     // the worker ended (waitStatus) with a batch but outside any record's work
-        unanswered,    // the worker, not converting a record, left its batch unanswered for timeLimit and was killed
-    };
-    kind_t kind = thrown;
+    fault_e kind = fault_e::thrown;
     std::string message;
     int waitStatus = 0;    // as waitpid gave it
     double timeLimit = 0;  // seconds
@@ -28,14 +29,15 @@ struct conversionFault_c {
     unsigned times = 1;
 };
 
+enum class verdict_e {
+    failRecord,    // the record fails with text as the reason
+    retryAlone,    // the record is converted again, alone, in a fresh worker; text, told with it unless it then fails, says why
+    handOutAgain,  // the batch goes to a fresh worker again; text, when not empty, is told with its first record
+    endRun,        // the run ends after the records before the batch, with text as the reason
+};
+
 struct faultVerdict_c {
-    enum action_t {
-        failRecord,    // the record fails with text as the reason
-        retryAlone,    // the record is converted again, alone, in a fresh worker; text tells why if it then converts
-        handOutAgain,  // the batch goes to a fresh worker again; text, when not empty, is told with its first record
-        endRun,        // the run ends after the records before the batch, with text as the reason
-    };
-    action_t action = failRecord;
+    verdict_e action = verdict_e::failRecord;
     std::string text;
 };
 

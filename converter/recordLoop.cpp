@@ -25,7 +25,7 @@ void convertHere(const recordCommand_c& command, std::istream& in, const inputPa
 }
 
 recordOutcome_c failedOutcome(const recordCommand_c& command, const std::string& request,
-                              conversionFault_c::kind_t kind, const std::string& message = std::string()) {
+                              fault_e kind, const std::string& message = std::string()) {
     conversionFault_c fault;
     fault.kind = kind;
     fault.message = message;
@@ -38,11 +38,11 @@ recordOutcome_c convertRecord(const recordCommand_c& command, const std::string&
     try {
         return command.convert(request);
     } catch (const std::bad_alloc&) {
-        return failedOutcome(command, request, conversionFault_c::outOfMemory);
+        return failedOutcome(command, request, fault_e::outOfMemory);
     } catch (const std::exception& error) {
-        return failedOutcome(command, request, conversionFault_c::thrown, error.what());
+        return failedOutcome(command, request, fault_e::thrown, error.what());
     } catch (...) {
-        return failedOutcome(command, request, conversionFault_c::thrown);
+        return failedOutcome(command, request, fault_e::thrown);
     }
 }
 

@@ -80,8 +80,9 @@ size_t slotPlace(uint64_t value) { return size_t(value & placeMask) - 1; }
     _exit(status);
 }
 
-// Waits for a worker to end. One that is stopped (SIGSTOP, a terminal's stop)
-// would never end by itself: it has nothing left this process waits for.
+// Waits for a worker to end. One that is stopped (kill -STOP) would never end
+// by itself, and this process only waits for workers it has no more use for:
+// it is killed.
 int waitFor(pid_t pid) {
     int status = 0;
     for (;;) {
@@ -375,10 +376,10 @@ void workerPool_c::killUnanswering(worker_c& worker, uint64_t slotSeen) {
     conversionFault_c fault;
     fault.timeLimit = timeLimit_;
     if (!slotWorking(slotSeen)) {
-        fault.kind = conversionFault_c::unanswered;
+        fault.kind = fault_e::unanswered;
         judge(worker, fault, noPlace);
     } else if (worker.doing->load() == slotSeen) {
-        fault.kind = conversionFault_c::overran;
+        fault.kind = fault_e::overran;
         judge(worker, fault, slotPlace(slotSeen));
     } else {
         // The request ended just before the kill and the next began: none is
@@ -397,10 +398,10 @@ void workerPool_c::workerEnded(worker_c& worker) {
     worker.pid = -1;
     const uint64_t value = worker.doing->load();
     if (slotWorking(value)) {
-        fault.kind = conversionFault_c::workerEnded;
+        fault.kind = fault_e::workerEnded;
         judge(worker, fault, slotPlace(value));
     } else {
-        fault.kind = conversionFault_c::endedIdle;
+        fault.kind = fault_e::endedIdle;
         judge(worker, fault, noPlace);
     }
 }
@@ -422,14 +423,14 @@ void workerPool_c::judge(worker_c& worker, conversionFault_c fault, size_t place
     }
     const faultVerdict_c verdict = judgeFault(fault);
     switch (verdict.action) {
-    case faultVerdict_c::failRecord: {
+    case verdict_e::failRecord: {
         pending_c& pending = underWay_.at(worker.batch.at(place));
         pending.failure = verdict.text;
         pending.answered = true;
         handOutAgain(worker, place);
         return;
     }
-    case faultVerdict_c::retryAlone: {
+    case verdict_e::retryAlone: {
         const uint64_t sequence = worker.batch.at(place);
         underWay_.at(sequence).retried = verdict.text;
         handOutAgain(worker, place);
@@ -437,14 +438,14 @@ void workerPool_c::judge(worker_c& worker, conversionFault_c fault, size_t place
         handOut(worker);
         return;
     }
-    case faultVerdict_c::handOutAgain:
+    case verdict_e::handOutAgain:
         if (!verdict.text.empty()) {
             std::string& notice = underWay_.at(worker.batch.front()).notice;
             notice += (notice.empty() ? "" : "; ") + verdict.text;
         }
         handOutAgain(worker, noPlace);
         return;
-    case faultVerdict_c::endRun:
+    case verdict_e::endRun:
         // The first batch to go unanswered is the one the run stops before.
         if (workerEnded_.empty() || worker.batch.front() < endedBatchStart_) {
             workerEnded_ = verdict.text;
