@@ -5,7 +5,8 @@ callgrind, summed, for --jobs 1 and --jobs N on the same input, five copies
 of the plain2d corpus joined into one file. Instructions do not move with the
 load of the machine, as times of parallel runs do.
 
-Usage: scripts/jobsInstructions.py [BUILD_DIR] [N]   (default: build, 2)
+Usage: scripts/jobsInstructions.py [BUILD_DIR] [N] [SDF]
+(default: build, 2, ../shared/data/plain2d.sdf or else the plain2d sample)
 Prints the figures as JSON; scripts/benchFigures.py adds them to bench.json.
 """
 
@@ -43,20 +44,21 @@ def run_instructions(tool, jobs, sdf, workdir):
     return total, len(files)
 
 
-def jobs_instructions(build, jobs=2, workdir=None):
+def jobs_instructions(build, jobs=2, workdir=None, source=None):
     """None when callgrind is not there."""
+    source = source or corpus()
     if not shutil.which("valgrind"):
         return None
     tool = os.path.join(os.path.abspath(build), "bin", "tavr-inchi")
     with tempfile.TemporaryDirectory(dir=workdir) as scratch:
         sdf = os.path.join(scratch, "plain2d-x%d.sdf" % COPIES)
-        with open(corpus(), "rb") as one:
+        with open(source, "rb") as one:
             text = one.read()
         with open(sdf, "wb") as joined:
             joined.write(text * COPIES)
         one_job, one_processes = run_instructions(tool, 1, sdf, scratch)
         many_jobs, many_processes = run_instructions(tool, jobs, sdf, scratch)
-    return {"file": corpus(), "copies": COPIES, "jobs": jobs,
+    return {"file": source, "copies": COPIES, "jobs": jobs,
             "jobs1_instructions": one_job, "jobsN_instructions": many_jobs,
             "jobsN_processes": many_processes,
             "ratio": many_jobs / one_job if one_job else None}
@@ -65,7 +67,8 @@ def jobs_instructions(build, jobs=2, workdir=None):
 def main():
     build = sys.argv[1] if len(sys.argv) > 1 else "build"
     jobs = int(sys.argv[2]) if len(sys.argv) > 2 else 2
-    print(json.dumps(jobs_instructions(build, jobs), indent=2))
+    source = sys.argv[3] if len(sys.argv) > 3 else None
+    print(json.dumps(jobs_instructions(build, jobs, source=source), indent=2))
 
 
 if __name__ == "__main__":
