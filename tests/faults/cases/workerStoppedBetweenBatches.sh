@@ -2,6 +2,7 @@
 # under --timeout: the batch handed to it goes unanswered, so after the time
 # limit the worker is killed and replaced and the batch handed out again, with
 # a message; the run never hangs, and every record converts in its place.
+# Workers stopped when no record is left end with the run, time limit or not.
 . "$(dirname "$0")/../faultCase.sh"
 . "$(dirname "$0")/../workerPause.sh"
 
@@ -27,4 +28,17 @@ exec 3>&-
 expect_status "$(cat "$scratch/stopped.status")" 0
 cmp -s "$scratch/stopped.out" "$scratch/expected.out" || fail "output differs from a run without the stop"
 expect_message "$scratch/stopped.err" "$input: record 1 \"r3\": a worker process did not answer its batch within 2 s; it was killed and replaced"
+
+# Both workers stopped once every record is converted: the second input, the
+# FIFO, is closed without a record.
+start_run idle write --jobs 2 "$scratch/first.sdf" "$input"
+tool_pid=$(parent_of "$(next_pause)")
+go_on
+exec 3>"$input"
+for worker in $(children_of "$tool_pid"); do kill -STOP "$worker"; done
+exec 3>&-
+[ "$(next_pause)" = end ] || fail "a record was paused twice"
+expect_status "$(cat "$scratch/idle.status")" 1
+expect_message "$scratch/idle.err" "$input: no records"
+head -n 4 "$scratch/expected.out" | cmp -s - "$scratch/idle.out" || fail "the first input's records are not all in place"
 pass
