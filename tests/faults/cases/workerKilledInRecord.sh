@@ -2,7 +2,8 @@
 # does) while it converts a record: that record did nothing wrong, so it is
 # tried again alone in a fresh worker and converts; every record keeps its
 # place and the run exits 0. A record that brings its worker down on the
-# second try too fails alone, "crashed twice".
+# second try too fails alone, "crashed twice". One that overruns --timeout
+# gets no second try: a conversion that hung once would hang again.
 . "$(dirname "$0")/../faultCase.sh"
 . "$(dirname "$0")/../workerPause.sh"
 
@@ -41,5 +42,13 @@ expect_message "$scratch/twice.err" "record $paused \"r$paused\": the conversion
 sed "$((2 * paused - 1)),$((2 * paused))s/.*//" "$scratch/expected.out" | cmp -s - "$scratch/twice.out" \
   || fail "the other records are not all in place"
 sd_record Kr "r$paused" | cmp -s - "$scratch/failed.sdf" || fail "--failed does not hold the record alone"
+
+# Held at the pause past --timeout: killed by the tool, failed, not tried again.
+start_run overran write --jobs 2 --timeout 1 "$scratch/in.sdf"
+next_pause >/dev/null
+[ "$(next_pause)" = end ] || fail "the record that overran --timeout was tried again"
+expect_status "$(cat "$scratch/overran.status")" 1
+expect_message "$scratch/overran.err" "record $paused \"r$paused\": took more than 1 s"
+cmp -s "$scratch/overran.out" "$scratch/twice.out" || fail "the other records are not all in place"
 expect_same "$scratch/in.copy" "$scratch/in.sdf"
 pass
