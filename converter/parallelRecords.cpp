@@ -10,9 +10,11 @@ void convertInWorkers(const recordCommand_c& command, std::istream& in, const in
         sink.setBytesRead(bytesRead(buffer));
         pool.submit(std::move(job.request), [&command, &sink, number = job.number, label = std::move(job.label)](
                                                 const std::string& request, const std::string& reply,
-                                                const std::string& lost) {
+                                                const std::string& failure, const std::string& notice) {
+            if (!notice.empty())
+                sink.note(number, label, notice);
             sink.put(number, label, request,
-                     lost.empty() ? decodeOutcome(reply) : recordOutcome_c{command.placeholder(request), lost});
+                     failure.empty() ? decodeOutcome(reply) : recordOutcome_c{command.placeholder(request), failure});
         });
     });
     pool.finish();

@@ -2,9 +2,10 @@
 // The record loop's conversions in worker processes: records are still split
 // and their outcomes still put on the output, with their failure messages, by
 // this process, in input order, so the output, the messages and the exit
-// status are those of a run in one process. A record whose conversion ended
-// its worker, or overran the time limit, fails with the reason and keeps its
-// place like any failed record.
+// status are those of a run in one process. A record the failure policy fails
+// (it brought down two workers, or overran the time limit) keeps its place
+// like any failed record; what befell a record's workers on the way is told
+// with its number.
 
 #include <istream>
 

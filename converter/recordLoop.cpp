@@ -8,6 +8,7 @@
 #include <ostream>
 
 #include "converter/commands.h"
+#include "converter/failurePolicy.h"
 #include "converter/inputFiles.h"
 #include "converter/parallelRecords.h"
 #include "converter/rangedCommand.h"
@@ -20,10 +21,6 @@
 namespace converter_n {
 
 namespace {
-
-recordOutcome_c failedOutcome(const recordCommand_c& command, const std::string& request, const std::string& reason) {
-    return recordOutcome_c{command.placeholder(request), reason};
-}
 
 void convertHere(const recordCommand_c& command, std::istream& in, const inputPart_c& part,
                  const inputBuffer_c* buffer, recordSink_c& sink) {
@@ -64,17 +61,25 @@ bool summarise(const recordSink_c& sink, progress_c& progress, const runSettings
     return true;
 }
 
+recordOutcome_c failedOutcome(const recordCommand_c& command, const std::string& request,
+                              fault_e kind, const std::string& message = std::string()) {
+    conversionFault_c fault;
+    fault.kind = kind;
+    fault.message = message;
+    return recordOutcome_c{command.placeholder(request), judgeFault(fault).text};
+}
+
 }  // namespace
 
 recordOutcome_c convertRecord(const recordCommand_c& command, const std::string& request) {
     try {
         return command.convert(request);
     } catch (const std::bad_alloc&) {
-        return failedOutcome(command, request, "the conversion ran out of memory");
+        return failedOutcome(command, request, fault_e::outOfMemory);
     } catch (const std::exception& error) {
-        return failedOutcome(command, request, std::string("the conversion failed: ") + error.what());
+        return failedOutcome(command, request, fault_e::thrown, error.what());
     } catch (...) {
-        return failedOutcome(command, request, "the conversion failed with an unknown exception");
+        return failedOutcome(command, request, fault_e::thrown);
     }
 }
 

@@ -32,9 +32,8 @@ struct runSettings_c {
     std::string figuresPath;
 };
 
-// The record-failure policy, the same for every command and every number of
-// workers: whatever converting a record throws fails that record alone, with
-// the exception's message as the reason.
+// Converts one record where it is called: whatever the conversion throws
+// fails that record alone, for the reason failurePolicy.h gives.
 recordOutcome_c convertRecord(const recordCommand_c& command, const std::string& request);
 
 // Returns exitConverted, exitSomeFailed or exitUsageOrIo.

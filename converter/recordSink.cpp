@@ -52,14 +52,10 @@ void recordSink_c::put(size_t number, const std::string& label, const std::strin
     errno = 0;
     out_ << outcome.output;
     checkOutput();
-    // Named only for a message, not for every record.
-    auto record = [&] {
-        return inputName_ + ": record " + std::to_string(number) + " \"" + printable(label, shownLabelBytes) + "\": ";
-    };
     if (!outcome.converted()) {
         ++figures_.failed;
         progress_.clear();
-        const std::string message = record() + printable(outcome.failure);
+        const std::string message = recordName(number, label) + ": " + printable(outcome.failure);
         tell(message);
         log(message);
         if (failedFile_.is_open()) {
@@ -69,7 +65,7 @@ void recordSink_c::put(size_t number, const std::string& label, const std::strin
         }
     } else if (!outcome.warnings.empty() && logFile_.is_open()) {
         ++figures_.warned;
-        const std::string name = record();
+        const std::string name = recordName(number, label) + ": ";
         size_t start = 0;
         for (size_t end; (end = outcome.warnings.find('\n', start)) != std::string::npos; start = end + 1)
             log(name + printable(outcome.warnings.substr(start, end - start)));
@@ -84,6 +80,15 @@ void recordSink_c::log(const std::string& line) {
     logFile_ << line << '\n';
     if (!logFile_)
         throw outputError_c("cannot write " + logPath_ + ": " + systemReason());
+}
+
+void recordSink_c::note(size_t number, const std::string& label, const std::string& text) {
+    progress_.clear();
+    tell(recordName(number, label) + ": " + printable(text));
+}
+
+std::string recordSink_c::recordName(size_t number, const std::string& label) const {
+    return inputName_ + ": record " + std::to_string(number) + " \"" + printable(label, shownLabelBytes) + "\"";
 }
 
 void recordSink_c::checkOutput() {

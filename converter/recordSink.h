@@ -37,6 +37,8 @@ public:
     // Writes the record's outcome to every output, or, once a stop signal has
     // come, to none: throws runStopped_c (stopSignals.h).
     void put(size_t number, const std::string& label, const std::string& request, const recordOutcome_c& outcome);
+    // Tells something about a record of the current input that is not its failure.
+    void note(size_t number, const std::string& label, const std::string& text);
     // Flushes what is buffered. Throws outputError_c.
     void finish();
 
@@ -50,6 +52,7 @@ public:
     std::string whereReadingStopped() const;
 
 private:
+    std::string recordName(size_t number, const std::string& label) const;
     void checkOutput();
     void checkFailedFile();
     void log(const std::string& line);

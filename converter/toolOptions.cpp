@@ -26,11 +26,14 @@ const toolOption_c toolOptions[] = {
     {optionId_e::jobs, "jobs", '\0', "N", forEvery, helpSection_e::shared,
      "Converts the records in N worker processes, by default as many as there are processors this program may run "
      "on; 1 converts them in this process. The output, the messages and the exit status are the same for every N. "
-     "With workers, a record whose conversion crashes the worker fails alone and the run goes on with a fresh "
-     "worker; in this process (--jobs 1 without --timeout) such a crash ends the run."},
+     "With workers, a record whose worker crashes or is killed is converted again, alone, in a fresh worker, and "
+     "fails only if that one ends too (\"the conversion crashed twice: signal 11\"); the run goes on with fresh "
+     "workers. In this process (--jobs 1 without --timeout) a crash ends the run."},
     {optionId_e::timeout, "timeout", '\0', "SECONDS", forEvery, helpSection_e::shared,
-     "A record whose conversion takes longer fails (\"took more than SECONDS s\"): its worker is killed and "
-     "replaced. Needs a worker process, so with --jobs 1 the records are converted in one worker."},
+     "A record whose conversion takes longer fails (\"took more than SECONDS s\"), without a second try: its worker "
+     "is killed and replaced. A worker that holds a batch of records that long without converting one (stopped, "
+     "starved) is replaced too, and the batch handed out again. Needs a worker process, so with --jobs 1 the "
+     "records are converted in one worker."},
     {optionId_e::failed, "failed", '\0', "FILE", forEvery, helpSection_e::shared,
      "Writes every record that fails to FILE as it stood in the input (the SD record; for read, its InChI and "
      "AuxInfo lines; for key, its line), in input order, so that FILE can be converted again."},

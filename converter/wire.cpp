@@ -13,6 +13,15 @@ namespace converter_n {
 
 namespace {
 
+// A socket with a send or receive timeout fails with EAGAIN when it runs out.
+[[noreturn]] void failed(const char* what) {
+    const int error = errno;
+    const std::string message = what + std::string(std::strerror(error));
+    if (error == EAGAIN || error == EWOULDBLOCK)
+        throw wireTimeout_c(message);
+    throw wireError_c(message);
+}
+
 // The pieces of a message, written with one call where the socket takes them
 // all. MSG_NOSIGNAL: a peer that is gone shows as an error here rather than as
 // a SIGPIPE, which the tool keeps for its own output.
@@ -26,7 +35,7 @@ void writeAll(int fd, std::vector<iovec>& pieces) {
         if (written < 0) {
             if (errno == EINTR)
                 continue;
-            throw wireError_c(std::string("cannot write to a worker socket: ") + std::strerror(errno));
+            failed("cannot write to a worker socket: ");
         }
         for (; first < pieces.size() && size_t(written) >= pieces[first].iov_len; ++first)
             written -= ssize_t(pieces[first].iov_len);
@@ -47,7 +56,7 @@ size_t readAll(int fd, char* data, size_t n) {
         if (r < 0) {
             if (errno == EINTR)
                 continue;
-            throw wireError_c(std::string("cannot read from a worker socket: ") + std::strerror(errno));
+            failed("cannot read from a worker socket: ");
         }
         if (r == 0)
             break;

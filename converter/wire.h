@@ -17,6 +17,13 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The peer took no bytes, or gave none, for as long as the socket's send or
+// receive timeout allows: it is alive but not answering.
+class wireTimeout_c : public wireError_c {
+public:
+    using wireError_c::wireError_c;
+};
+
 class wireWriter_c {
 public:
     // Room for bytes in all, so that a message grows without copies.

@@ -14,6 +14,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <new>
 
 #include "converter/wire.h"
@@ -31,12 +32,15 @@ constexpr size_t batchBytes = size_t(1) << 20;
 constexpr size_t recordsPerWorker = 4 * batchRecords;
 constexpr size_t maxBytesUnderWay = size_t(64) << 20;
 
-// What a worker shows in its shared slot: 0 while it is not working on a
-// request; else the monotonic clock in milliseconds when it began one, and
-// in the low bits that request's place in its batch, plus one. One word, so
-// that the parent never sees the time of one request with the place of another.
+// What a worker shows in its shared slot: 0 before its first batch; while it
+// works on a request, the monotonic clock in milliseconds when it began it
+// and, in the low bits, that request's place in its batch plus one; once done
+// with a batch, the clock then, with the low bits 0. One word, so that the
+// parent never sees the time of one request with the place of another.
 constexpr unsigned placeBits = 16;
-static_assert(batchRecords < (uint64_t(1) << placeBits), "a batch place fits its bits");
+constexpr uint64_t placeMask = (uint64_t(1) << placeBits) - 1;
+static_assert(batchRecords < placeMask, "a batch place fits its bits");
+constexpr size_t noPlace = size_t(-1);
 
 uint64_t monotonicMilliseconds() {
     timespec now{};
@@ -45,13 +49,10 @@ uint64_t monotonicMilliseconds() {
 }
 
 uint64_t slotValue(size_t place) { return (monotonicMilliseconds() << placeBits) | (place + 1); }
+uint64_t doneSlotValue() { return monotonicMilliseconds() << placeBits; }
 uint64_t slotStart(uint64_t value) { return value >> placeBits; }
-size_t slotPlace(uint64_t value) { return size_t(value & ((uint64_t(1) << placeBits) - 1)) - 1; }
-
-// How often a request's batch may be left unanswered by a worker that ended
-// outside any request's work (killed from outside, or unable to take or
-// answer the batch) before the run gives up.
-constexpr unsigned maxEndsOutsideWork = 3;
+bool slotWorking(uint64_t value) { return (value & placeMask) != 0; }
+size_t slotPlace(uint64_t value) { return size_t(value & placeMask) - 1; }
 
 [[noreturn]] void serve(int socket, const workerPool_c::work_t& work, std::atomic<uint64_t>& doing) {
     int status = 0;
@@ -66,7 +67,7 @@ constexpr unsigned maxEndsOutsideWork = 3;
                 doing.store(slotValue(size_t(i)), std::memory_order_relaxed);
                 replies.push_back(work(request));
             }
-            doing.store(0, std::memory_order_relaxed);
+            doing.store(doneSlotValue(), std::memory_order_relaxed);
             std::vector<const std::string*> texts;
             for (const std::string& reply : replies)
                 texts.push_back(&reply);
@@ -79,35 +80,30 @@ constexpr unsigned maxEndsOutsideWork = 3;
     _exit(status);
 }
 
-std::string endedHow(int status) {
-    if (WIFSIGNALED(status))
-        return "was ended by signal " + std::to_string(WTERMSIG(status));
-    if (WIFEXITED(status))
-        return "exited with status " + std::to_string(WEXITSTATUS(status));
-    return "stopped";
-}
-
-// Why a request failed whose work ended its worker.
-std::string crashReason(int status) {
-    if (WIFSIGNALED(status))
-        return "the conversion crashed: signal " + std::to_string(WTERMSIG(status)) + " (" +
-               strsignal(WTERMSIG(status)) + ")";
-    if (WIFEXITED(status))
-        return "the conversion ended its worker process with status " + std::to_string(WEXITSTATUS(status));
-    return "the conversion stopped its worker process";
-}
-
-std::string secondsText(double seconds) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%g", seconds);
-    return text;
-}
-
+// Waits for a worker to end. One that is stopped (kill -STOP) would never end
+// by itself, and this process only waits for workers it has no more use for:
+// it is killed.
 int waitFor(pid_t pid) {
     int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    for (;;) {
+        if (waitpid(pid, &status, WUNTRACED) < 0) {
+            if (errno == EINTR)
+                continue;
+            return status;
+        }
+        if (!WIFSTOPPED(status))
+            return status;
+        kill(pid, SIGKILL);
     }
-    return status;
+}
+
+timeval socketTimeout(double seconds) {
+    timeval limit{};
+    limit.tv_sec = time_t(seconds);
+    limit.tv_usec = suseconds_t((seconds - double(limit.tv_sec)) * 1e6);
+    if (limit.tv_sec == 0 && limit.tv_usec == 0)
+        limit.tv_usec = 1;
+    return limit;
 }
 
 }  // namespace
@@ -180,6 +176,14 @@ void workerPool_c::startWorker(worker_c& worker) {
         close(ends[1]);
         worker.pid = pid;
         worker.socket = ends[0];
+        worker.handedAt = 0;
+    }
+    // A worker that stops taking its batch, or stops part way through its
+    // answer, does not hold this process longer than the time limit.
+    if (timeLimit_ > 0) {
+        const timeval limit = socketTimeout(timeLimit_);
+        setsockopt(worker.socket, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
+        setsockopt(worker.socket, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
     }
 }
 
@@ -241,35 +245,49 @@ size_t workerPool_c::nextBatchRecords() const {
     return std::min(batchRecords, std::max<size_t>(share, 1));
 }
 
-// Every idle worker gets the oldest waiting requests as one batch.
+// Every idle worker gets the oldest waiting requests as one batch. A request
+// that has ended a worker before goes alone, so that another end is its own.
 void workerPool_c::dispatch() {
     for (worker_c& worker : workers_) {
         if (waiting_.empty())
             return;
-        if (!worker.batch.empty())
+        if (!worker.batch.empty() || worker.socket < 0)
             continue;
         const size_t records = nextBatchRecords();
         size_t bytes = 0;
         while (!waiting_.empty() && worker.batch.size() < records && bytes < batchBytes) {
-            bytes += underWay_.at(waiting_.front()).request.size();
+            const pending_c& next = underWay_.at(waiting_.front());
+            if (next.workerEnds > 0 && !worker.batch.empty())
+                break;
+            bytes += next.request.size();
             worker.batch.push_back(waiting_.front());
             waiting_.pop_front();
+            if (next.workerEnds > 0)
+                break;
         }
-        std::vector<const std::string*> requests;
-        for (uint64_t sequence : worker.batch)
-            requests.push_back(&underWay_.at(sequence).request);
-        try {
-            sendTexts(worker.socket, requests);
-        } catch (const wireError_c& error) {
-            throw workerPoolError_c(std::string("a worker process stopped taking records: ") + error.what());
-        }
+        handOut(worker);
+    }
+}
+
+void workerPool_c::handOut(worker_c& worker) {
+    std::vector<const std::string*> requests;
+    for (uint64_t sequence : worker.batch)
+        requests.push_back(&underWay_.at(sequence).request);
+    if (timeLimit_ > 0)
+        worker.handedAt = monotonicMilliseconds();
+    try {
+        sendTexts(worker.socket, requests);
+    } catch (const wireTimeout_c&) {
+        killUnanswering(worker, worker.doing->load());
+    } catch (const wireError_c&) {
+        workerEnded(worker);
     }
 }
 
 // Waits until some worker with a batch answers, and takes every answer ready.
-// When a worker has ended, the records before its batch still go out: the
-// other workers' batches that precede it are waited for and every answered
-// record is handed on before the run ends with the worker's fate.
+// When a worker has ended the run, the records before its batch still go out:
+// the other workers' batches that precede it are waited for and every
+// answered record is handed on before the run ends with the worker's fate.
 void workerPool_c::collect() {
     takeReadyAnswers();
     if (workerEnded_.empty())
@@ -309,61 +327,142 @@ void workerPool_c::takeReadyAnswers() {
             receive(*busy[i]);
     }
     if (timeLimit_ > 0)
-        killOverrunning();
+        killUnanswering();
 }
 
-// Milliseconds until the first request under way overruns the time limit;
-// a worker that has not begun one may begin it now, so never more than the limit.
+// When a worker with a batch has gone too long without answering: the limit
+// after it began its current request, or, between requests, after it was
+// handed the batch or was done with its last.
+uint64_t workerPool_c::deadline(const worker_c& worker, uint64_t slotSeen) const {
+    const uint64_t since =
+        slotWorking(slotSeen) ? slotStart(slotSeen) : std::max(worker.handedAt, slotStart(slotSeen));
+    return since + uint64_t(timeLimit_ * 1000);
+}
+
+// Milliseconds until the first worker with a batch reaches its deadline.
 int workerPool_c::pollTimeout() const {
     if (timeLimit_ <= 0)
         return -1;
-    const uint64_t limit = uint64_t(timeLimit_ * 1000);
     const uint64_t now = monotonicMilliseconds();
-    uint64_t wait = limit;
+    uint64_t wait = uint64_t(timeLimit_ * 1000);
     for (const worker_c& worker : workers_) {
-        const uint64_t value = worker.socket >= 0 && !worker.batch.empty() ? worker.doing->load() : 0;
-        if (value == 0)
+        if (worker.socket < 0 || worker.batch.empty())
             continue;
-        const uint64_t deadline = slotStart(value) + limit;
-        wait = std::min(wait, deadline > now ? deadline - now : 0);
+        const uint64_t at = deadline(worker, worker.doing->load());
+        wait = std::min(wait, at > now ? at - now : 0);
     }
     return int(std::min<uint64_t>(wait + 1, uint64_t(1) << 30));
 }
 
-void workerPool_c::killOverrunning() {
-    const uint64_t limit = uint64_t(timeLimit_ * 1000);
+void workerPool_c::killUnanswering() {
     const uint64_t now = monotonicMilliseconds();
     for (worker_c& worker : workers_) {
         if (worker.socket < 0 || worker.batch.empty())
             continue;
-        const uint64_t value = worker.doing->load();
-        if (value == 0 || now - slotStart(value) <= limit)
-            continue;
-        kill(worker.pid, SIGKILL);
-        waitFor(worker.pid);
-        worker.pid = -1;
-        close(worker.socket);
-        worker.socket = -1;
-        // The request may have ended just before the kill and the next begun:
-        // then none is to blame, and the batch is handed out again.
-        const uint64_t blamed = worker.doing->load() == value ? value : 0;
-        lose(worker, blamed, "took more than " + secondsText(timeLimit_) + " s");
+        const uint64_t seen = worker.doing->load();
+        if (now > deadline(worker, seen))
+            killUnanswering(worker, seen);
     }
 }
 
-// The worker has ended with its batch unanswered: the request it was working
-// on, if any, is answered as lost for reason, the others wait to be handed out
-// again, before every request not handed out yet, and a fresh worker starts.
-void workerPool_c::lose(worker_c& worker, uint64_t slotValue, const std::string& reason) {
+// The worker is alive with its batch unanswered for the time limit: it is
+// killed, and what it was doing when last seen tells what the policy hears.
+void workerPool_c::killUnanswering(worker_c& worker, uint64_t slotSeen) {
+    kill(worker.pid, SIGKILL);
+    waitFor(worker.pid);
+    worker.pid = -1;
+    close(worker.socket);
+    worker.socket = -1;
+    conversionFault_c fault;
+    fault.timeLimit = timeLimit_;
+    if (!slotWorking(slotSeen)) {
+        fault.kind = fault_e::unanswered;
+        judge(worker, fault, noPlace);
+    } else if (worker.doing->load() == slotSeen) {
+        fault.kind = fault_e::overran;
+        judge(worker, fault, slotPlace(slotSeen));
+    } else {
+        // The request ended just before the kill and the next began: none is
+        // to blame, and the batch is handed out again.
+        handOutAgain(worker, noPlace);
+    }
+}
+
+// The worker's socket has closed: it has ended, and whether it was working on
+// a request then tells what the policy hears.
+void workerPool_c::workerEnded(worker_c& worker) {
+    close(worker.socket);
+    worker.socket = -1;
+    conversionFault_c fault;
+    fault.waitStatus = waitFor(worker.pid);
+    worker.pid = -1;
+    const uint64_t value = worker.doing->load();
+    if (slotWorking(value)) {
+        fault.kind = fault_e::workerEnded;
+        judge(worker, fault, slotPlace(value));
+    } else {
+        fault.kind = fault_e::endedIdle;
+        judge(worker, fault, noPlace);
+    }
+}
+
+// The worker has ended with its batch unanswered. The policy hears how often
+// this has happened to the request at place (or, with none, to the batch),
+// and its verdict is carried out.
+void workerPool_c::judge(worker_c& worker, conversionFault_c fault, size_t place) {
+    if (place != noPlace) {
+        fault.times = ++underWay_.at(worker.batch.at(place)).workerEnds;
+    } else {
+        fault.times = 0;
+        for (uint64_t sequence : worker.batch)
+            fault.times = std::max(fault.times, ++underWay_.at(sequence).endsOutsideWork);
+        // Once a worker has ended the run, no batch is handed out again: as
+        // if this one had been left unanswered too often.
+        if (!workerEnded_.empty())
+            fault.times = std::numeric_limits<unsigned>::max();
+    }
+    const faultVerdict_c verdict = judgeFault(fault);
+    switch (verdict.action) {
+    case verdict_e::failRecord: {
+        pending_c& pending = underWay_.at(worker.batch.at(place));
+        pending.failure = verdict.text;
+        pending.answered = true;
+        handOutAgain(worker, place);
+        return;
+    }
+    case verdict_e::retryAlone: {
+        const uint64_t sequence = worker.batch.at(place);
+        underWay_.at(sequence).retried = verdict.text;
+        handOutAgain(worker, place);
+        worker.batch.push_back(sequence);
+        handOut(worker);
+        return;
+    }
+    case verdict_e::handOutAgain:
+        if (!verdict.text.empty()) {
+            std::string& notice = underWay_.at(worker.batch.front()).notice;
+            notice += (notice.empty() ? "" : "; ") + verdict.text;
+        }
+        handOutAgain(worker, noPlace);
+        return;
+    case verdict_e::endRun:
+        // The first batch to go unanswered is the one the run stops before.
+        if (workerEnded_.empty() || worker.batch.front() < endedBatchStart_) {
+            workerEnded_ = verdict.text;
+            endedBatchStart_ = worker.batch.front();
+        }
+        return;
+    }
+}
+
+// Every request of the worker's batch but the one at except waits to be handed
+// out again, before every request not handed out yet, and a fresh worker
+// takes the ended one's place.
+void workerPool_c::handOutAgain(worker_c& worker, size_t except) {
     std::vector<uint64_t> again;
     for (size_t place = 0; place < worker.batch.size(); ++place) {
-        pending_c& pending = underWay_.at(worker.batch[place]);
-        if (slotValue != 0 && place == slotPlace(slotValue)) {
-            pending.lost = reason;
-            pending.answered = true;
-        } else {
+        if (place != except)
             again.push_back(worker.batch[place]);
-        }
     }
     waiting_.insert(waiting_.begin(), again.begin(), again.end());
     worker.batch.clear();
@@ -374,28 +473,14 @@ void workerPool_c::receive(worker_c& worker) {
     bool answered = false;
     try {
         answered = receiveMessage(worker.socket, received_);
+    } catch (const wireTimeout_c&) {
+        killUnanswering(worker, worker.doing->load());
+        return;
     } catch (const wireError_c&) {
         answered = false;
     }
     if (!answered) {
-        close(worker.socket);
-        worker.socket = -1;
-        const int status = waitFor(worker.pid);
-        worker.pid = -1;
-        const uint64_t value = worker.doing->load();
-        if (value != 0) {
-            lose(worker, value, crashReason(status));
-            return;
-        }
-        if (!endedOutsideWorkTooOften(worker) && workerEnded_.empty()) {
-            lose(worker, 0, std::string());
-            return;
-        }
-        // The first batch to go unanswered is the one the run stops before.
-        if (workerEnded_.empty() || worker.batch.front() < endedBatchStart_) {
-            workerEnded_ = "a worker process " + endedHow(status) + " while converting records";
-            endedBatchStart_ = worker.batch.front();
-        }
+        workerEnded(worker);
         return;
     }
     try {
@@ -413,20 +498,16 @@ void workerPool_c::receive(worker_c& worker) {
     worker.batch.clear();
 }
 
-bool workerPool_c::endedOutsideWorkTooOften(const worker_c& worker) {
-    bool tooOften = false;
-    for (uint64_t sequence : worker.batch)
-        tooOften = ++underWay_.at(sequence).endsOutsideWork >= maxEndsOutsideWork || tooOften;
-    return tooOften;
-}
-
 // The done of every answered request that no unanswered one precedes.
 void workerPool_c::runAnswered() {
     while (!underWay_.empty() && underWay_.begin()->second.answered) {
         pending_c pending = std::move(underWay_.begin()->second);
         underWay_.erase(underWay_.begin());
         bytesUnderWay_ -= pending.bytes;
-        pending.done(pending.request, pending.reply, pending.lost);
+        std::string notice = std::move(pending.notice);
+        if (pending.failure.empty() && !pending.retried.empty())
+            notice += (notice.empty() ? "" : "; ") + pending.retried;
+        pending.done(pending.request, pending.reply, pending.failure, notice);
     }
 }
 

@@ -8,12 +8,14 @@
 // for good. Memory stays bounded: submit waits while too many requests, or
 // too many bytes of them, are under way.
 //
-// A request whose work ends its worker (a signal, an exit) or runs longer than
-// the time limit (the worker is then killed) is answered as lost, with the
-// reason, and a fresh worker takes the dead one's place; the other requests
-// of its batch are handed out again. Each worker shows in memory shared with
-// the parent which request of its batch it is working on and since when, so
-// the parent knows which request to blame without a message per request.
+// What happens when a worker goes wrong is decided by failurePolicy.h; the
+// pool reports it the facts and carries out the verdict. A worker shows in
+// memory shared with the parent which request of its batch it is working on
+// and since when, or since when it has been done with its batch, so the
+// parent knows which request a worker's end concerns without a message per
+// request, and, under a time limit, when a worker has gone too long without
+// answering: the request it works on has overrun the limit, or, between
+// requests, the worker is not answering (stopped, or starved) and is replaced.
 
 #include <sys/types.h>
 
@@ -26,6 +28,8 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "converter/failurePolicy.h"
 
 namespace converter_n {
 
@@ -40,11 +44,15 @@ public:
     // Runs in a worker: one request in, its reply out. An exception ends the worker.
     using work_t = std::function<std::string(const std::string& request)>;
     // Runs in this process, in submission order, with the request and its
-    // reply; or, when the request's work ended its worker or overran the time
-    // limit, with lost telling how (the reply is then empty).
-    using done_t = std::function<void(const std::string& request, const std::string& reply, const std::string& lost)>;
+    // reply; or, when the policy failed the request without a reply, with
+    // failure telling why (the reply is then empty). notice, when not empty,
+    // tells what befell the request's workers on the way (a second try, a
+    // batch handed out again).
+    using done_t = std::function<void(const std::string& request, const std::string& reply, const std::string& failure,
+                                      const std::string& notice)>;
 
-    // timeLimit: seconds one request's work may take; 0 for no limit.
+    // timeLimit: seconds one request's work may take, and a worker with a
+    // batch may go without working on a request or answering; 0 for no limit.
     workerPool_c(unsigned workers, work_t work, double timeLimit = 0);
     // Closes the sockets, which ends the workers, and waits for each of them.
     ~workerPool_c();
@@ -60,24 +68,32 @@ private:
         pid_t pid = -1;
         int socket = -1;
         std::vector<uint64_t> batch;  // sequence numbers handed out and not answered
-        std::atomic<uint64_t>* doing = nullptr;  // shared: see workSlot in workerPool.cpp
+        uint64_t handedAt = 0;        // when the batch was handed out, under a time limit
+        std::atomic<uint64_t>* doing = nullptr;  // shared: see "What a worker shows" in workerPool.cpp
     };
     struct pending_c {
         std::string request;  // kept until done has run: a lost batch is handed out again
         size_t bytes = 0;     // of the request, counted while it is under way
         done_t done;
         std::string reply;
-        std::string lost;
-        unsigned endsOutsideWork = 0;  // its batch's workers that ended outside any request's work
+        std::string failure;
+        std::string notice;    // told whatever the outcome
+        std::string retried;   // why it had a second try; told when the policy did not fail it
+        unsigned workerEnds = 0;       // workers that ended while working on it
+        unsigned endsOutsideWork = 0;  // its batch's workers that ended or went silent outside any request's work
         bool answered = false;
     };
 
     void start(unsigned workers);
     void startWorker(worker_c& worker);
     void stop();
-    void lose(worker_c& worker, uint64_t slotValue, const std::string& reason);
-    bool endedOutsideWorkTooOften(const worker_c& worker);
-    void killOverrunning();
+    void handOut(worker_c& worker);
+    void workerEnded(worker_c& worker);
+    void killUnanswering(worker_c& worker, uint64_t slotSeen);
+    void judge(worker_c& worker, conversionFault_c fault, size_t place);
+    void handOutAgain(worker_c& worker, size_t except);
+    void killUnanswering();
+    uint64_t deadline(const worker_c& worker, uint64_t slotSeen) const;
     int pollTimeout() const;
     size_t nextBatchRecords() const;
     void dispatch();

@@ -7,7 +7,12 @@
 #   3. scaling of the atom table and the structure builder, 10 to 32,767 atoms;
 #   4. end to end: tavr-inchi write (--jobs 1, like inchi_main one process)
 #      against inchi_main on the same SD file;
-#   5. tavr-inchi write --jobs N against --jobs 1.
+#   5. tavr-inchi write --jobs N against --jobs 1, beside what the machine
+#      gives N independent --jobs 1 runs at once against the same runs one
+#      after the other, so that the speed-up reads the same on a loaded or
+#      idle machine (speedup_of_machine); and, under callgrind, the
+#      instructions of every process of --jobs 2 against --jobs 1 on five
+#      copies of plain2d (scripts/jobsInstructions.py).
 # Times are medians over repetitions (CPU time inside a process, wall time for
 # whole processes), each figure given again from the fastest repetitions; the
 # write and read ratios are also counted in instructions under callgrind,

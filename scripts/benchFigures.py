@@ -19,6 +19,8 @@ import subprocess
 import tempfile
 import time
 
+from jobsInstructions import jobs_instructions
+
 CORPORA = ("plain2d", "stereo2d")
 SHAPES = ("chain", "ring", "grid")
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -155,13 +157,26 @@ def scaling_summary(scaling):
 
 
 def timed_run(command, stdout_path, cwd):
-    """Wall and CPU seconds of one whole process, and its exit status."""
-    with open(stdout_path, "wb") as out:
+    """Wall and CPU seconds of one whole process, and its exit status. A tuple
+    of commands runs them all at once: the wall seconds until the last ends,
+    the CPU seconds of all, the worst exit status."""
+    commands = command if isinstance(command, tuple) else (command,)
+    outs = [open(stdout_path + ("" if k == 0 else ".%d" % k), "wb") for k in range(len(commands))]
+    try:
         start = time.perf_counter()
-        process = subprocess.Popen(command, stdout=out, stderr=subprocess.DEVNULL, cwd=cwd)
-        _, status, usage = os.wait4(process.pid, 0)
+        processes = [subprocess.Popen(c, stdout=out, stderr=subprocess.DEVNULL, cwd=cwd)
+                     for c, out in zip(commands, outs)]
+        cpu = 0.0
+        worst_status = 0
+        for process in processes:
+            _, status, usage = os.wait4(process.pid, 0)
+            cpu += usage.ru_utime + usage.ru_stime
+            worst_status = max(worst_status, os.waitstatus_to_exitcode(status))
         wall = time.perf_counter() - start
-    return wall, usage.ru_utime + usage.ru_stime, os.waitstatus_to_exitcode(status)
+    finally:
+        for out in outs:
+            out.close()
+    return wall, cpu, worst_status
 
 
 # One command's figures over the rounds: median wall and CPU seconds, the
@@ -233,6 +248,9 @@ def whole_processes(build, sdf, rounds, workdir):
     if has_jobs(tool):
         commands["jobs1"] = [tool, "write", "--jobs", "1", sdf]
         commands["jobsN"] = [tool, "write", "--jobs", str(workers), sdf]
+        # As many independent --jobs 1 runs at once as --jobs N has workers:
+        # what the machine gives parallel work, whatever the tool does.
+        commands["jobs1_together"] = tuple([commands["jobs1"]] * workers)
     else:
         commands["jobs1"] = [tool, "write", sdf]
     if inchi_main:
@@ -263,9 +281,19 @@ def whole_processes(build, sdf, rounds, workdir):
                 open(os.path.join(workdir, "jobsN.out"), "rb") as many:
             identical = one.read() == many.read()
         speedup, speedup_fastest, _ = versus(jobs1, jobsN)
+        # The independent runs against the same runs one after the other.
+        together = runs["jobs1_together"]
+        machine = ratio(workers * jobs1.wall, together.wall)
+        machine_fastest = ratio(workers * jobs1.fastest, together.fastest)
         parallel = {"file": sdf, "workers": workers,
                     "jobs1_wall_s": jobs1.wall, "jobsN_wall_s": jobsN.wall,
+                    "jobs1_together_wall_s": together.wall,
                     "speedup": speedup, "speedup_fastest": speedup_fastest,
+                    "machine_speedup": machine, "machine_speedup_fastest": machine_fastest,
+                    # The tool's speed-up as a share of the machine's: the
+                    # figure that reads the same on a loaded or idle machine.
+                    "speedup_of_machine": ratio(speedup, machine),
+                    "speedup_of_machine_fastest": ratio(speedup_fastest, machine_fastest),
                     # CPU spent by all processes of the run: what the workers
                     # cost on top of the work itself, whatever the load of the
                     # machine.
@@ -388,6 +416,7 @@ def main():
     with tempfile.TemporaryDirectory() as workdir:
         e2e, parallel = whole_processes(build, plain, args.rounds, workdir)
         counts = instruction_figures(build, workdir) if args.callgrind else None
+        jobs_counts = jobs_instructions(build, 2, workdir) if args.callgrind and parallel else None
 
     at_1000 = [row.get("write_share") for rows in scaling.values() for row in rows if row["atoms"] == 1000]
     at_1000_fastest = [row.get("write_share_fastest") for rows in scaling.values() for row in rows
@@ -407,6 +436,9 @@ def main():
         "jobs_speedup_fastest": parallel["speedup_fastest"] if parallel else None,
         "e2e_ratio_vs_inchi_main": e2e["wall_ratio"] if e2e else None,
         "jobs_speedup": parallel["speedup"] if parallel else None,
+        "jobs_machine_speedup": parallel["machine_speedup"] if parallel else None,
+        "jobs_speedup_of_machine": parallel["speedup_of_machine"] if parallel else None,
+        "jobs_instructions_ratio": jobs_counts["ratio"] if jobs_counts else None,
         "write_overhead_instructions": worst(c["write_overhead"] for c in counts.values()) if counts else None,
         "read_ratio_instructions": worst(c["read_ratio"] for c in counts.values()) if counts else None,
         # The write's own steps split: the driver's code (with the heap it
@@ -423,6 +455,7 @@ def main():
         "end_to_end": e2e,
         "jobs": parallel,
         "instructions": counts,
+        "jobs_instructions": jobs_counts,
         "run": {
             "commit": git_commit(),
             "date": context.get("date"),
@@ -439,6 +472,8 @@ def main():
                                         "write_share_at_1000_atoms_fastest",
                                         "e2e_ratio_vs_inchi_main_fastest", "jobs_speedup_fastest",
                                         "e2e_ratio_vs_inchi_main", "jobs_speedup",
+                                        "jobs_machine_speedup", "jobs_speedup_of_machine",
+                                        "jobs_instructions_ratio",
                                         "write_overhead_instructions", "read_ratio_instructions",
                                         "write_driver_code_instructions", "write_host_instructions")}
     print(json.dumps(headline, indent=2))

@@ -9,6 +9,8 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 
@@ -30,6 +32,23 @@ bool hasAtom(molecule_c* molecule, const char* symbol) {
     return false;
 }
 
+// Tells the test which process reached the krypton record, and waits for it.
+void pauseForTest() {
+    const char* pause = std::getenv("TAVR_TEST_PAUSE");
+    const char* resume = std::getenv("TAVR_TEST_RESUME");
+    if (!pause || !resume)
+        return;
+    if (FILE* told = std::fopen(pause, "w")) {
+        std::fprintf(told, "%d\n", int(getpid()));
+        std::fclose(told);
+    }
+    if (FILE* waited = std::fopen(resume, "r")) {
+        char line[64];
+        (void)std::fgets(line, sizeof line, waited);
+        std::fclose(waited);
+    }
+}
+
 }  // namespace
 
 TAVR_EXPORT int TavrPreWrite(attributes_c*, molecule_c*, void*) { return 1; }
@@ -47,6 +66,8 @@ TAVR_EXPORT int TavrWrite(molecule_c* molecule, outStream_c* out, const char*, v
         _exit(7);
     if (hasAtom(molecule, "Am"))
         throw std::runtime_error("americium");
+    if (hasAtom(molecule, "Kr"))
+        pauseForTest();
     if (hasAtom(molecule, "Xe"))
         for (int fd = 3; fd < 1024; ++fd)
             close(fd);

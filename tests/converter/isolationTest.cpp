@@ -1,5 +1,6 @@
 // Worker processes isolate the records whose conversion brings a process
-// down: a record that crashes, exits or overruns --timeout fails alone, keeps
+// down: a record that crashes or exits its worker twice (the second time
+// alone, in a fresh worker), or overruns --timeout once, fails alone, keeps
 // its place, is saved by --failed, and the run goes on with a fresh worker.
 
 #include <gtest/gtest.h>
@@ -23,9 +24,9 @@ struct faultyRecord_c {
 // Crashes, a hang and an exit among good records; the test module writes
 // "InChI=1S/fake" for every record without one of these atoms.
 const faultyRecord_c faults[] = {
-    {4, "U", "bad.sdf: record 4 \"r4\": the conversion crashed: signal 11"},
+    {4, "U", "bad.sdf: record 4 \"r4\": the conversion crashed twice: signal 11"},
     {8, "Pu", "bad.sdf: record 8 \"r8\": took more than 1 s"},
-    {9, "Np", "bad.sdf: record 9 \"r9\": the conversion ended its worker process with status 7"},
+    {9, "Np", "bad.sdf: record 9 \"r9\": the conversion ended its worker process twice, with status 7"},
     {12, "Am", "bad.sdf: record 12 \"r12\": the conversion failed: americium"},
 };
 constexpr size_t recordCount = 14;

@@ -86,25 +86,25 @@ TEST(JobsTest, InputsAndTheirProblemsComeInTheirOrder) {
     expectSameForEveryJobCount({"write", "-", sampleFiles()[3]}, sampleFiles()[0]);
 }
 
-// Every worker process of the stopping module ends at its fifth write: each
-// such record fails alone, a fresh worker takes over, and every other record
-// of the dead worker's batch is converted again.
-TEST(JobsTest, AWorkerThatEndsWhileConvertingFailsThatRecordAlone) {
+// Every worker process of the stopping module ends at its fifth write, which
+// is no fault of the record it was converting: that record is tried again
+// alone in a fresh worker, where it is the first write and converts, the
+// other records of the dead worker's batch are converted again, and nothing
+// fails. Each second try is told.
+TEST(JobsTest, ARecordWhoseWorkerEndsIsTriedAgainAloneInAFreshWorker) {
     const runResult_c result = runTool({"write", "--jobs", "2", "--module", TAVR_STOPPING_MODULE, sampleFiles()[0]});
-    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.exitCode, 0) << result.err;
     const std::vector<std::string> messages = lines(result.err);
     EXPECT_GE(messages.size(), 30u) << result.err;
     for (const std::string& message : messages)
-        EXPECT_NE(message.find("the conversion ended its worker process with status 9"), std::string::npos) << message;
-    const std::vector<std::string> out = lines(result.out);
-    ASSERT_EQ(out.size(), 300u);
-    size_t failed = 0;
-    for (size_t i = 0; i < out.size(); i += 2) {
-        EXPECT_TRUE(out[i] == "InChI=1S/fake" || out[i].empty()) << i;
-        EXPECT_EQ(out[i + 1], "") << i;
-        failed += out[i].empty() ? 1 : 0;
-    }
-    EXPECT_EQ(failed, messages.size());
+        EXPECT_NE(message.find(": tried a second time, alone, in a fresh worker process: the one converting it exited "
+                               "with status 9"),
+                  std::string::npos)
+            << message;
+    std::string everyRecord;
+    for (int record = 0; record < 150; ++record)
+        everyRecord += "InChI=1S/fake\n\n";
+    EXPECT_EQ(result.out, everyRecord);
 }
 
 TEST(JobsTest, HelpTellsOfJobsAndBadCountsAreUsageErrors) {
