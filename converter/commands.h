@@ -22,9 +22,13 @@ struct writeSettings_c {
     std::string idField;  // the SD data field that names a record; empty: its title does
 };
 
+struct readSettings_c {
+    bool ignoreAuxInfo = false;  // draw every structure from its InChI alone
+};
+
 // SD records in, InChI lines out.
 std::unique_ptr<recordCommand_c> writeCommand(const driverModule_c& driver, const writeSettings_c& settings);
 // InChI records in, SD records out.
-std::unique_ptr<recordCommand_c> readCommand(const driverModule_c& driver);
+std::unique_ptr<recordCommand_c> readCommand(const driverModule_c& driver, const readSettings_c& settings);
 
 }  // namespace converter_n

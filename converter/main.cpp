@@ -43,6 +43,7 @@ struct commandLine_c {
     std::string command;
     std::optional<std::string> module;
     writeSettings_c write;
+    readSettings_c read;
     std::vector<std::string> optionTexts;
     runSettings_c run;
     std::vector<std::string> files;
@@ -127,6 +128,8 @@ commandLine_c parse(int argc, char** argv) {
             line.write.key = true;
         } else if (arg == "--tabbed") {
             line.write.tabbed = true;
+        } else if (arg == "--ignore-auxinfo") {
+            line.read.ignoreAuxInfo = true;
         } else {
             throw usageError_c("unknown option " + arg);
         }
@@ -138,6 +141,8 @@ commandLine_c parse(int argc, char** argv) {
     if (line.command == "read" &&
         (line.write.key || line.write.tabbed || !line.optionTexts.empty() || !line.write.idField.empty()))
         throw usageError_c("--options, --key, --tabbed and --id-field belong to write");
+    if (line.command == "write" && line.read.ignoreAuxInfo)
+        throw usageError_c("--ignore-auxinfo belongs to read");
     line.write.options = driverOptions(line.optionTexts);
     return line;
 }
@@ -172,7 +177,7 @@ int run(int argc, char** argv) {
         if (line.command == "write")
             warnOfUnrecognisedWords(line.write.options);
         std::unique_ptr<recordCommand_c> command =
-            line.command == "write" ? writeCommand(driver, line.write) : readCommand(driver);
+            line.command == "write" ? writeCommand(driver, line.write) : readCommand(driver, line.read);
         return runCommand(*command, inputs, std::cout, line.run);
     } catch (const shardRefusal_c& error) {
         tell(error.what());

@@ -1,0 +1,181 @@
+#include "converter/inchiDrawing.h"
+
+#include <inchi_api.h>
+
+#include "converter/doubleBondGeometry.h"
+#include "converter/driverModule.h"
+#include "converter/identifierOptions.h"
+#include "converter/inchiStructure.h"
+#include "converter/layout2d.h"
+#include "converter/stereoWedges.h"
+#include "converter/undefinedDoubleBonds.h"
+#include "host/hostCodes.h"
+#include "refhost/elements.h"
+#include "refhost/refAttributes.h"
+#include "refhost/refMolecule.h"
+#include "refhost/refStreams.h"
+
+namespace converter_n {
+
+namespace {
+
+// A molfile holds no implicit hydrogens of a given isotope: such hydrogens
+// become atoms of their own, which the InChI counts as it counted them.
+void makeIsotopicHydrogensExplicit(inchiStructure_c& structure) {
+    const size_t count = structure.atoms.size();
+    for (size_t atom = 0; atom < count; ++atom)
+        for (int mass = 1; mass <= NUM_H_ISOTOPES; ++mass) {
+            const int n = structure.atoms[atom].hydrogens[size_t(mass)];
+            structure.atoms[atom].hydrogens[size_t(mass)] = 0;
+            for (int k = 0; k < n; ++k) {
+                structureAtom_c hydrogen;
+                hydrogen.element = "H";
+                hydrogen.isotope = mass;
+                structure.atoms.push_back(hydrogen);
+                structure.bonds.push_back({atom, structure.atoms.size() - 1, INCHI_BOND_TYPE_SINGLE});
+            }
+        }
+}
+
+long bondBetween(const inchiStructure_c& structure, size_t a, size_t b) {
+    for (size_t k = 0; k < structure.bonds.size(); ++k) {
+        const structureBond_c& bond = structure.bonds[k];
+        if ((bond.first == a && bond.second == b) || (bond.first == b && bond.second == a))
+            return long(k);
+    }
+    return -1;
+}
+
+std::vector<point2d_c> layoutOf(const inchiStructure_c& structure) {
+    std::vector<layoutAtom_c> atoms;
+    atoms.reserve(structure.atoms.size());
+    for (const structureAtom_c& a : structure.atoms)
+        atoms.push_back({refhost::atomicNumberOf(a.element.c_str()), a.charge});
+    std::vector<layoutBond_c> bonds;
+    bonds.reserve(structure.bonds.size());
+    for (const structureBond_c& b : structure.bonds)
+        bonds.push_back({b.first, b.second, b.order});
+    std::vector<layoutDoubleBond_c> doubleBonds;
+    for (const structureStereo_c& e : structure.stereo) {
+        if (e.kind != structureStereo_c::kind_e::doubleBond ||
+            (e.parity != INCHI_PARITY_ODD && e.parity != INCHI_PARITY_EVEN))
+            continue;
+        const long bond = bondBetween(structure, e.atoms[1], e.atoms[2]);
+        if (bond >= 0)
+            doubleBonds.push_back({size_t(bond), e.atoms[0], e.atoms[3], e.parity == INCHI_PARITY_ODD});
+    }
+    return layOut(atoms, bonds, doubleBonds);
+}
+
+struct built_c {
+    std::vector<uint32_t> atoms, bonds;
+};
+
+built_c buildMolecule(const inchiStructure_c& structure, const std::vector<point2d_c>& points,
+                                    const stereoMarks_c& marks, bool chiral, refhost::refMolecule_c& molecule) {
+    std::vector<uint32_t> atoms;
+    atoms.reserve(structure.atoms.size());
+    for (size_t i = 0; i < structure.atoms.size(); ++i) {
+        const structureAtom_c& a = structure.atoms[i];
+        const uint32_t index = molecule.newAtom(a.element.c_str());
+        refhost::refAtom_c& atom = *molecule.atom(index);
+        atom.place(points[i].x, points[i].y, 0);
+        atom.setCharge(a.charge);
+        atom.setIsotopeMass(a.isotope);
+        setHostRadical(atom, a.radical);
+        atoms.push_back(index);
+    }
+    std::vector<uint32_t> bonds;
+    bonds.reserve(structure.bonds.size());
+    for (const structureBond_c& b : structure.bonds)
+        bonds.push_back(molecule.newBond(atoms[b.first], atoms[b.second], b.order));
+    built_c built{atoms, bonds};
+    for (const wedge_c& w : marks.wedges)
+        molecule.bond(bonds[w.bond])->setWedge(wedgeCode(w.direction, w.narrowEnd != structure.bonds[w.bond].first));
+    for (size_t bond : marks.eitherDoubleBonds)
+        molecule.bond(bonds[bond])->setDoubleStereo(doubleStereoEither);
+    if (chiral)
+        molecule.newGroup(groupChiralFlag);
+    return built;
+}
+
+// Marks the double bonds of the drawing that the InChI leaves undefined as
+// of either geometry; false when there is none.
+bool markUndefinedDoubleBonds(const inchiStructure_c& structure, const built_c& built, const std::string& inchi,
+                              const std::string& written, refhost::refMolecule_c& molecule) {
+    bool marked = false;
+    for (const auto& [first, second] : undefinedDoubleBonds(inchi, written)) {
+        if (first < 1 || second < 1 || first > structure.atoms.size() || second > structure.atoms.size())
+            continue;
+        const long bond = bondBetween(structure, first - 1, second - 1);
+        if (bond >= 0 && structure.bonds[size_t(bond)].order == INCHI_BOND_TYPE_DOUBLE) {
+            molecule.bond(built.bonds[size_t(bond)])->setDoubleStereo(doubleStereoEither);
+            marked = true;
+        }
+    }
+    return marked;
+}
+
+// Fixes every atom's hydrogens at the library's count through its valence,
+// for structures whose hydrogens the library's own rules would not give.
+void fixHydrogens(const inchiStructure_c& structure, const std::vector<uint32_t>& atoms,
+                  refhost::refMolecule_c& molecule) {
+    std::vector<int> orderSums(structure.atoms.size(), 0);
+    for (const structureBond_c& b : structure.bonds) {
+        orderSums[b.first] += b.order;
+        orderSums[b.second] += b.order;
+    }
+    for (size_t i = 0; i < atoms.size(); ++i)
+        molecule.atom(atoms[i])->setValence(orderSums[i] + structure.atoms[i].hydrogens[0]);
+}
+
+// The InChI the driver writes for the molecule, empty when it writes none.
+std::string writtenInchi(const driverModule_c& driver, refhost::refMolecule_c& molecule, const std::string& words) {
+    refhost::refAttributes_c attributes;
+    if (driver.preWrite()(&attributes, &molecule, nullptr) != 1)
+        return {};
+    refhost::memoryOutStream_c stream;
+    const std::string options = words.empty() ? "AUXNONE" : words + " AUXNONE";
+    if (driver.write()(&molecule, &stream, options.c_str(), nullptr) != 1)
+        return {};
+    const std::string text = stream.text();
+    return text.substr(0, text.find('\n'));
+}
+
+}  // namespace
+
+std::string drawInchi(const driverModule_c& driver, const std::string& inchi, refhost::refMolecule_c& molecule) {
+    try {
+        inchiStructure_c structure = structureFromInchi(inchi);
+        makeIsotopicHydrogensExplicit(structure);
+        if (structure.atoms.size() > maxLayoutAtoms)
+            return "the structure has " + std::to_string(structure.atoms.size()) + " atoms; the layout takes at most " +
+                   std::to_string(maxLayoutAtoms);
+        std::vector<point2d_c> points = layoutOf(structure);
+        placeDoubleBonds(structure, points);
+        const stereoMarks_c marks = stereoMarks(structure, points);
+        const identifierOptions_c options = identifierOptions(inchi);
+        const built_c built = buildMolecule(structure, points, marks, options.chiral, molecule);
+        std::string written = writtenInchi(driver, molecule, options.words);
+        if (written == inchi)
+            return {};
+        if (markUndefinedDoubleBonds(structure, built, inchi, written, molecule)) {
+            written = writtenInchi(driver, molecule, options.words);
+            if (written == inchi)
+                return {};
+        }
+        fixHydrogens(structure, built.atoms, molecule);
+        written = writtenInchi(driver, molecule, options.words);
+        if (written == inchi)
+            return {};
+        if (written.empty())
+            return "the driver writes no InChI for the structure drawn from the InChI";
+        return "the structure drawn from the InChI gives " + written + " when written again";
+    } catch (const inchiStructureError_c& error) {
+        return error.what();
+    } catch (const stereoDrawingError_c& error) {
+        return error.what();
+    }
+}
+
+}  // namespace converter_n
