@@ -2,6 +2,8 @@
 
 #include <inchi_api.h>
 
+#include <algorithm>
+
 #include "converter/doubleBondGeometry.h"
 #include "converter/driverModule.h"
 #include "converter/identifierOptions.h"
@@ -99,15 +101,41 @@ built_c buildMolecule(const inchiStructure_c& structure, const std::vector<point
     return built;
 }
 
+// The components' atoms other than hydrogen, in the order of the library's
+// list: the order of the InChI's components and of their atom numbers.
+componentAtoms_t heavyComponents(const inchiStructure_c& structure) {
+    const auto lists = neighbourLists(structure);
+    std::vector<long> component(structure.atoms.size(), -1);
+    componentAtoms_t components;
+    for (size_t start = 0; start < structure.atoms.size(); ++start) {
+        if (component[start] >= 0 || structure.atoms[start].element == "H")
+            continue;
+        const long id = long(components.size());
+        std::vector<size_t> stack{start}, atoms;
+        component[start] = id;
+        while (!stack.empty()) {
+            const size_t atom = stack.back();
+            stack.pop_back();
+            atoms.push_back(atom);
+            for (const neighbour_c& n : lists[atom])
+                if (component[n.atom] < 0 && structure.atoms[n.atom].element != "H") {
+                    component[n.atom] = id;
+                    stack.push_back(n.atom);
+                }
+        }
+        std::sort(atoms.begin(), atoms.end());
+        components.push_back(std::move(atoms));
+    }
+    return components;
+}
+
 // Marks the double bonds of the drawing that the InChI leaves undefined as
 // of either geometry; false when there is none.
 bool markUndefinedDoubleBonds(const inchiStructure_c& structure, const built_c& built, const std::string& inchi,
                               const std::string& written, refhost::refMolecule_c& molecule) {
     bool marked = false;
-    for (const auto& [first, second] : undefinedDoubleBonds(inchi, written)) {
-        if (first < 1 || second < 1 || first > structure.atoms.size() || second > structure.atoms.size())
-            continue;
-        const long bond = bondBetween(structure, first - 1, second - 1);
+    for (const auto& [first, second] : undefinedDoubleBonds(inchi, written, heavyComponents(structure))) {
+        const long bond = bondBetween(structure, first, second);
         if (bond >= 0 && structure.bonds[size_t(bond)].order == INCHI_BOND_TYPE_DOUBLE) {
             molecule.bond(built.bonds[size_t(bond)])->setDoubleStereo(doubleStereoEither);
             marked = true;

@@ -3,16 +3,22 @@
 // omits a stereogenic double bond whose geometry its source left undefined,
 // and the library then rebuilds no stereo element for it; a 2D drawing
 // always gives it a geometry, which its InChI then states. Such bonds are
-// found in the /b layers of the drawing's InChI that the original lacks.
+// found in the /b layers (main and fixed-H) of the drawing's InChI that the original lacks.
 
+#include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace converter_n {
 
-// The atom pairs (InChI numbers, from 1) of the double bonds whose
+// The atoms of each component in the InChI's order, each in the order of
+// the component's InChI numbers: the library lists a structure so.
+using componentAtoms_t = std::vector<std::vector<size_t>>;
+
+// The atom pairs (atoms of the structure) of the double bonds whose
 // geometry written states and original does not.
-std::vector<std::pair<size_t, size_t>> undefinedDoubleBonds(const std::string& original, const std::string& written);
+std::vector<std::pair<size_t, size_t>> undefinedDoubleBonds(const std::string& original, const std::string& written,
+                                                            const componentAtoms_t& components);
 
 }  // namespace converter_n
