@@ -3,6 +3,7 @@
 #include <inchi_api.h>
 
 #include <algorithm>
+#include <cstdint>
 
 #include "converter/doubleBondGeometry.h"
 #include "converter/driverModule.h"
@@ -69,15 +70,37 @@ std::vector<point2d_c> layoutOf(const inchiStructure_c& structure) {
     return layOut(atoms, bonds, doubleBonds);
 }
 
+// The library reads no allene from a drawing that shows a hydrogen atom at
+// an allene's end, so those hydrogens are laid out (the wedges are placed
+// against where they are drawn) and then left implicit.
+std::vector<char> hiddenHydrogens(const inchiStructure_c& structure) {
+    std::vector<char> ends(structure.atoms.size(), 0), hidden(structure.atoms.size(), 0);
+    for (const structureStereo_c& e : structure.stereo)
+        if (e.kind == structureStereo_c::kind_e::allene)
+            ends[e.atoms[1]] = ends[e.atoms[2]] = 1;
+    const auto lists = neighbourLists(structure);
+    for (size_t atom = 0; atom < structure.atoms.size(); ++atom)
+        if (structure.atoms[atom].element == "H" && structure.atoms[atom].isotope == 0 && lists[atom].size() == 1 &&
+            ends[lists[atom][0].atom])
+            hidden[atom] = 1;
+    return hidden;
+}
+
+// Where each atom and bond of the structure went in the molecule; a hidden
+// atom and its bond went nowhere.
+constexpr uint32_t nowhere = UINT32_MAX;
+
 struct built_c {
     std::vector<uint32_t> atoms, bonds;
 };
 
 built_c buildMolecule(const inchiStructure_c& structure, const std::vector<point2d_c>& points,
-                                    const stereoMarks_c& marks, bool chiral, refhost::refMolecule_c& molecule) {
-    std::vector<uint32_t> atoms;
-    atoms.reserve(structure.atoms.size());
+                      const std::vector<char>& hidden, const stereoMarks_c& marks, bool chiral,
+                      refhost::refMolecule_c& molecule) {
+    std::vector<uint32_t> atoms(structure.atoms.size(), nowhere);
     for (size_t i = 0; i < structure.atoms.size(); ++i) {
+        if (hidden[i])
+            continue;
         const structureAtom_c& a = structure.atoms[i];
         const uint32_t index = molecule.newAtom(a.element.c_str());
         refhost::refAtom_c& atom = *molecule.atom(index);
@@ -85,12 +108,13 @@ built_c buildMolecule(const inchiStructure_c& structure, const std::vector<point
         atom.setCharge(a.charge);
         atom.setIsotopeMass(a.isotope);
         setHostRadical(atom, a.radical);
-        atoms.push_back(index);
+        atoms[i] = index;
     }
     std::vector<uint32_t> bonds;
     bonds.reserve(structure.bonds.size());
     for (const structureBond_c& b : structure.bonds)
-        bonds.push_back(molecule.newBond(atoms[b.first], atoms[b.second], b.order));
+        bonds.push_back(hidden[b.first] || hidden[b.second] ? nowhere
+                                                            : molecule.newBond(atoms[b.first], atoms[b.second], b.order));
     built_c built{atoms, bonds};
     for (const wedge_c& w : marks.wedges)
         molecule.bond(bonds[w.bond])->setWedge(wedgeCode(w.direction, w.narrowEnd != structure.bonds[w.bond].first));
@@ -136,7 +160,8 @@ bool markUndefinedDoubleBonds(const inchiStructure_c& structure, const built_c& 
     bool marked = false;
     for (const auto& [first, second] : undefinedDoubleBonds(inchi, written, heavyComponents(structure))) {
         const long bond = bondBetween(structure, first, second);
-        if (bond >= 0 && structure.bonds[size_t(bond)].order == INCHI_BOND_TYPE_DOUBLE) {
+        if (bond >= 0 && structure.bonds[size_t(bond)].order == INCHI_BOND_TYPE_DOUBLE &&
+            built.bonds[size_t(bond)] != nowhere) {
             molecule.bond(built.bonds[size_t(bond)])->setDoubleStereo(doubleStereoEither);
             marked = true;
         }
@@ -146,6 +171,7 @@ bool markUndefinedDoubleBonds(const inchiStructure_c& structure, const built_c& 
 
 // Fixes every atom's hydrogens at the library's count through its valence,
 // for structures whose hydrogens the library's own rules would not give.
+// A hidden hydrogen counts as one of its neighbour's.
 void fixHydrogens(const inchiStructure_c& structure, const std::vector<uint32_t>& atoms,
                   refhost::refMolecule_c& molecule) {
     std::vector<int> orderSums(structure.atoms.size(), 0);
@@ -154,7 +180,8 @@ void fixHydrogens(const inchiStructure_c& structure, const std::vector<uint32_t>
         orderSums[b.second] += b.order;
     }
     for (size_t i = 0; i < atoms.size(); ++i)
-        molecule.atom(atoms[i])->setValence(orderSums[i] + structure.atoms[i].hydrogens[0]);
+        if (atoms[i] != nowhere)
+            molecule.atom(atoms[i])->setValence(orderSums[i] + structure.atoms[i].hydrogens[0]);
 }
 
 // The InChI the driver writes for the molecule, empty when it writes none.
@@ -183,7 +210,8 @@ std::string drawInchi(const driverModule_c& driver, const std::string& inchi, re
         placeDoubleBonds(structure, points);
         const stereoMarks_c marks = stereoMarks(structure, points);
         const identifierOptions_c options = identifierOptions(inchi);
-        const built_c built = buildMolecule(structure, points, marks, options.chiral, molecule);
+        const built_c built =
+            buildMolecule(structure, points, hiddenHydrogens(structure), marks, options.chiral, molecule);
         std::string written = writtenInchi(driver, molecule, options.words);
         if (written == inchi)
             return {};

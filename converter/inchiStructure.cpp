@@ -51,8 +51,22 @@ std::string trimmed(const char* text) {
     return one;
 }
 
+// The library's log lists the options it took, then the errors, one per
+// line: the last line names the fault when the message is empty.
+std::string lastLogLine(const char* log) {
+    std::string text = log ? log : "";
+    const size_t end = text.find_last_not_of(" \t\r\n");
+    if (end == std::string::npos)
+        return {};
+    const size_t start = text.find_last_of("\r\n", end);
+    const size_t begin = start == std::string::npos ? 0 : start + 1;
+    return trimmed(text.substr(begin, end + 1 - begin).c_str());
+}
+
 std::string failureReason(const libraryStructure_c& library) {
     std::string said = trimmed(library.out().szMessage);
+    if (said.empty())
+        said = lastLogLine(library.out().szLog);
     if (said.empty())
         said = "code " + std::to_string(library.code());
     if (InChI_n::librarySucceeded(library.code()))

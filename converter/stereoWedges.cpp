@@ -35,57 +35,101 @@ public:
         }
         if (!known(e.parity) && e.parity != INCHI_PARITY_UNKNOWN)
             return;
-        const size_t narrow = narrowEndOf(e);
-        const neighbour_c* choice = bestBond(e, narrow);
-        if (!choice)
-            throw stereoDrawingError_c("no single bond at " + atomName(structure_, narrow) +
-                                       " is free to carry the wedge of its stereo centre");
-        wedged_[choice->bond] = 1;
+        const choice_c choice = e.kind == kind_e::allene ? alleneBond(e) : centreBond(e);
+        if (!choice.bond)
+            throw stereoDrawingError_c("no single bond at " + atomName(structure_, choice.narrow) +
+                                       " is free to carry the wedge of its stereo element");
+        wedged_[choice.bond->bond] = 1;
         if (!known(e.parity)) {
-            marks_.wedges.push_back({choice->bond, narrow, wedgeDirection_e::either});
+            marks_.wedges.push_back({choice.bond->bond, choice.narrow, wedgeDirection_e::either});
             return;
         }
         const int wanted = e.parity == INCHI_PARITY_EVEN ? 1 : -1;
-        const int up = drawnParity(e, choice->atom, wedgeHeight);
+        const int up = drawnParity(e, choice.lifted, choice.height);
         if (up == 0)
-            throw stereoDrawingError_c("the layout draws the stereo centre at " + atomName(structure_, narrow) +
+            throw stereoDrawingError_c("the layout draws the stereo element at " + atomName(structure_, choice.narrow) +
                                        " flat: no wedge gives its parity");
         marks_.wedges.push_back(
-            {choice->bond, narrow, up == wanted ? wedgeDirection_e::up : wedgeDirection_e::down});
+            {choice.bond->bond, choice.narrow, up == wanted ? wedgeDirection_e::up : wedgeDirection_e::down});
     }
 
     stereoMarks_c marks() const { return marks_; }
 
 private:
-    // A centre's wedges start at the centre; an allene's at its first end.
+    // A wedge, with the listed atom its up direction lifts (by height; a
+    // negative height lowers it).
+    struct choice_c {
+        const neighbour_c* bond = nullptr;
+        size_t narrow = 0;
+        size_t lifted = 0;
+        double height = wedgeHeight;
+    };
+
     static size_t narrowEndOf(const structureStereo_c& e) {
         return e.kind == kind_e::allene ? e.atoms[1] : size_t(e.central);
     }
 
-    // The wedge's other end must be a listed atom, so that lifting it moves
-    // the parity. Preferred: hydrogens, then atoms at the end of a chain,
-    // then atoms that are no stereo centres, then bonds outside rings.
-    const neighbour_c* bestBond(const structureStereo_c& e, size_t narrow) const {
-        const neighbour_c* best = nullptr;
+    // A centre's wedge starts at the centre and ends at a listed atom, so
+    // that lifting that atom moves the parity. Preferred: hydrogens, then
+    // atoms at the end of a chain, then atoms that are no stereo centres,
+    // then bonds outside rings.
+    choice_c centreBond(const structureStereo_c& e) const {
+        choice_c choice;
+        choice.narrow = size_t(e.central);
         int bestScore = -1;
-        for (const neighbour_c& n : lists_[narrow]) {
-            if (wedged_[n.bond] || structure_.bonds[n.bond].order != INCHI_BOND_TYPE_SINGLE || !listed(e, n.atom))
+        for (const neighbour_c& n : lists_[choice.narrow]) {
+            if (!free(n) || !listed(e, n.atom))
                 continue;
-            int score = 0;
-            if (structure_.atoms[n.atom].element == "H")
-                score += 8;
-            if (lists_[n.atom].size() == 1)
-                score += 4;
-            if (!centre_[n.atom])
-                score += 2;
-            if (!inRing(n.bond))
-                score += 1;
+            const int score = preference(n, true);
             if (score > bestScore) {
                 bestScore = score;
-                best = &n;
+                choice.bond = &n;
+                choice.lifted = n.atom;
             }
         }
-        return best;
+        return choice;
+    }
+
+    // An allene's wedge starts at one of its end atoms; the library reads
+    // no wedge to a hydrogen there. Lifting the end's other substituent
+    // lowers the listed one.
+    choice_c alleneBond(const structureStereo_c& e) const {
+        choice_c choice;
+        choice.narrow = e.atoms[1];
+        int bestScore = -1;
+        for (size_t side = 0; side < 2; ++side) {
+            const size_t end = e.atoms[1 + side], listedAtom = e.atoms[side * 3];
+            for (const neighbour_c& n : lists_[end]) {
+                if (!free(n) || structure_.atoms[n.atom].element == "H" || n.atom == e.atoms[2 - side])
+                    continue;
+                const int score = preference(n, false);
+                if (score > bestScore) {
+                    bestScore = score;
+                    choice.bond = &n;
+                    choice.narrow = end;
+                    choice.lifted = listedAtom;
+                    choice.height = n.atom == listedAtom ? wedgeHeight : -wedgeHeight;
+                }
+            }
+        }
+        return choice;
+    }
+
+    bool free(const neighbour_c& n) const {
+        return !wedged_[n.bond] && structure_.bonds[n.bond].order == INCHI_BOND_TYPE_SINGLE;
+    }
+
+    int preference(const neighbour_c& n, bool hydrogenFirst) const {
+        int score = 0;
+        if (hydrogenFirst && structure_.atoms[n.atom].element == "H")
+            score += 8;
+        if (lists_[n.atom].size() == 1)
+            score += 4;
+        if (!centre_[n.atom])
+            score += 2;
+        if (!inRing(n.bond))
+            score += 1;
+        return score;
     }
 
     static bool listed(const structureStereo_c& e, size_t atom) {
