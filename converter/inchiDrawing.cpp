@@ -10,6 +10,8 @@
 #include "converter/identifierOptions.h"
 #include "converter/inchiStructure.h"
 #include "converter/layout2d.h"
+#include "converter/layoutRelaxation.h"
+#include "converter/molfile/molfile.h"
 #include "converter/stereoWedges.h"
 #include "converter/undefinedDoubleBonds.h"
 #include "host/hostCodes.h"
@@ -67,7 +69,7 @@ std::vector<point2d_c> layoutOf(const inchiStructure_c& structure) {
         if (bond >= 0)
             doubleBonds.push_back({size_t(bond), e.atoms[0], e.atoms[3], e.parity == INCHI_PARITY_ODD});
     }
-    return layOut(atoms, bonds, doubleBonds);
+    return relaxedLayout(layOut(atoms, bonds, doubleBonds), bonds);
 }
 
 // The library reads no allene from a drawing that shows a hydrogen atom at
@@ -184,8 +186,15 @@ void fixHydrogens(const inchiStructure_c& structure, const std::vector<uint32_t>
             molecule.atom(atoms[i])->setValence(orderSums[i] + structure.atoms[i].hydrogens[0]);
 }
 
-// The InChI the driver writes for the molecule, empty when it writes none.
-std::string writtenInchi(const driverModule_c& driver, refhost::refMolecule_c& molecule, const std::string& words) {
+// The InChI the driver writes for the molecule as the SD output carries
+// it (written as a molfile and read back), empty when it writes none.
+std::string writtenInchi(const driverModule_c& driver, refhost::refMolecule_c& drawn, const std::string& words) {
+    refhost::refMolecule_c molecule;
+    try {
+        molfile_n::readMolfile(molfile_n::writeMolfile(drawn, ""), molecule);
+    } catch (const molfile_n::molfileError_c&) {
+        return {};
+    }
     refhost::refAttributes_c attributes;
     if (driver.preWrite()(&attributes, &molecule, nullptr) != 1)
         return {};
