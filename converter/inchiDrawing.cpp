@@ -233,6 +233,8 @@ std::string drawInchi(const driverModule_c& driver, const std::string& inchi, re
         written = writtenInchi(driver, molecule, options.words);
         if (written == inchi)
             return {};
+        if (!structure.warning.empty())
+            return "the InChI library rebuilt a structure that does not give the InChI back: " + structure.warning;
         if (written.empty())
             return "the driver writes no InChI for the structure drawn from the InChI";
         return "the structure drawn from the InChI gives " + written + " when written again";

@@ -101,6 +101,8 @@ inchiStructure_c structureFromInchi(const std::string& inchi) {
         throw inchiStructureError_c(failureReason(library));
     const inchi_OutputStruct& out = library.out();
     inchiStructure_c s;
+    if (library.code() == inchi_Ret_WARNING)
+        s.warning = trimmed(out.szMessage);
     const size_t count = size_t(out.num_atoms);
     s.atoms.resize(count);
     for (size_t i = 0; i < count; ++i) {

@@ -41,6 +41,7 @@ struct inchiStructure_c {
     std::vector<structureAtom_c> atoms;
     std::vector<structureBond_c> bonds;  // each bond once, first < second
     std::vector<structureStereo_c> stereo;
+    std::string warning;  // the library's message when it warned, e.g. of a structure that does not match
 };
 
 // The library could not rebuild a structure; what() holds its reason.

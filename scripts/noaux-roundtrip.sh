@@ -37,11 +37,34 @@ import re, sys, collections
 work, corpus, options = sys.argv[1:4]
 first = open(work + "/first").read().split("\n")
 again = open(work + "/again").read().split("\n")
+
+def layers(inchi):
+    """Layer name (section letter, then the layer's letter) to its text."""
+    found, section = {}, ""
+    for part in inchi.split("/")[2:]:
+        if part[:1] in ("f", "r"):
+            section = part[:1]
+        found.setdefault(section + (part[:1] or "-"), part)
+    return found
+
+
+def reason(message, original):
+    """The message without the record, and for a drawing that gives another
+    InChI the layers that differ."""
+    text = re.sub(r'^.*?record \d+ ".*?": the InChI on line \d+: ', "", message.strip())
+    m = re.search(r"gives (InChI=\S+) when written again", text)
+    if m:
+        a, b = layers(original), layers(m.group(1))
+        names = sorted(k for k in set(a) | set(b) if a.get(k) != b.get(k))
+        return "written again, the drawing differs in the layers " + " ".join("/" + n for n in names)
+    return text
+
+
 reasons = {}
 for line in open(work + "/read.err", errors="replace"):
     m = re.search(r"record (\d+)", line)
     if m:
-        reasons[int(m.group(1))] = re.sub(r"InChI=\S+", "InChI", line.split(": ", 2)[-1].strip())
+        reasons[int(m.group(1))] = line
 written = same = 0
 others = collections.Counter()
 for k, inchi in enumerate(first):
@@ -51,7 +74,7 @@ for k, inchi in enumerate(first):
     if k < len(again) and again[k] == inchi:
         same += 1
     else:
-        others[reasons.get(k + 1, "read succeeded, written again it differs")] += 1
+        others[reason(reasons[k + 1], inchi) if k + 1 in reasons else "read succeeded, written again it differs"] += 1
 share = 100.0 * same / written if written else 0
 print(f"{corpus} {options}: {same} of {written} identical ({share:.2f} %)")
 for reason, n in others.most_common():
