@@ -11,6 +11,7 @@
 #include "converter/inchiStructure.h"
 #include "converter/layout2d.h"
 #include "converter/layoutRelaxation.h"
+#include "converter/misdrawnCentres.h"
 #include "converter/molfile/molfile.h"
 #include "converter/stereoWedges.h"
 #include "converter/undefinedDoubleBonds.h"
@@ -51,6 +52,8 @@ long bondBetween(const inchiStructure_c& structure, size_t a, size_t b) {
     return -1;
 }
 
+}  // namespace
+
 std::vector<point2d_c> layoutOf(const inchiStructure_c& structure) {
     std::vector<layoutAtom_c> atoms;
     atoms.reserve(structure.atoms.size());
@@ -71,6 +74,8 @@ std::vector<point2d_c> layoutOf(const inchiStructure_c& structure) {
     }
     return relaxedLayout(layOut(atoms, bonds, doubleBonds), bonds);
 }
+
+namespace {
 
 // The library reads no allene from a drawing that shows a hydrogen atom at
 // an allene's end, so those hydrogens are laid out (the wedges are placed
@@ -206,6 +211,24 @@ std::string writtenInchi(const driverModule_c& driver, refhost::refMolecule_c& d
     return text.substr(0, text.find('\n'));
 }
 
+// Turns over the wedges of the centres the drawing's InChI gives the other
+// sign; false when there is none.
+bool flipMisdrawnCentres(const inchiStructure_c& structure, const built_c& built, const stereoMarks_c& marks,
+                         const std::string& inchi, const std::string& written, refhost::refMolecule_c& molecule) {
+    bool flipped = false;
+    for (size_t atom : misdrawnCentres(inchi, written, heavyComponents(structure)))
+        for (const wedge_c& w : marks.wedges) {
+            if (w.element != atom || built.bonds[w.bond] == nowhere ||
+                (w.direction != wedgeDirection_e::up && w.direction != wedgeDirection_e::down))
+                continue;
+            const wedgeDirection_e other =
+                w.direction == wedgeDirection_e::up ? wedgeDirection_e::down : wedgeDirection_e::up;
+            molecule.bond(built.bonds[w.bond])->setWedge(wedgeCode(other, w.narrowEnd != structure.bonds[w.bond].first));
+            flipped = true;
+        }
+    return flipped;
+}
+
 }  // namespace
 
 std::string drawInchi(const driverModule_c& driver, const std::string& inchi, refhost::refMolecule_c& molecule) {
@@ -225,6 +248,11 @@ std::string drawInchi(const driverModule_c& driver, const std::string& inchi, re
         if (written == inchi)
             return {};
         if (markUndefinedDoubleBonds(structure, built, inchi, written, molecule)) {
+            written = writtenInchi(driver, molecule, options.words);
+            if (written == inchi)
+                return {};
+        }
+        if (flipMisdrawnCentres(structure, built, marks, inchi, written, molecule)) {
             written = writtenInchi(driver, molecule, options.words);
             if (written == inchi)
                 return {};

@@ -7,6 +7,10 @@
 // what cannot be drawn so fails with the reason, never with stereo lost.
 
 #include <string>
+#include <vector>
+
+#include "converter/inchiStructure.h"
+#include "converter/layout2d.h"
 
 namespace refhost {
 class refMolecule_c;
@@ -15,6 +19,11 @@ class refMolecule_c;
 namespace converter_n {
 
 class driverModule_c;
+
+// The 2D coordinates of the structure's atoms: CoordgenLibs' layout, its
+// double bonds of known parity asked for as cis or trans, relaxed when the
+// drawing check faults it.
+std::vector<point2d_c> layoutOf(const inchiStructure_c& structure);
 
 // Builds the drawing into molecule, which holds no objects yet; returns an
 // empty text on success, else why the InChI could not be drawn.

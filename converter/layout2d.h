@@ -33,9 +33,10 @@ struct layoutDoubleBond_c {
 // The bond length of the drawing, the usual one of molfiles.
 constexpr double layoutBondLength = 1.5;
 
-// Most atoms the tool lays out: the layout's cost grows faster than the
-// InChI library's beyond this size.
-constexpr size_t maxLayoutAtoms = 1000;
+// Most atoms the tool lays out: the layout's cost grows steeply with size,
+// chains' most, so that a larger structure would hold a worker for seconds
+// to minutes.
+constexpr size_t maxLayoutAtoms = 300;
 
 std::vector<point2d_c> layOut(const std::vector<layoutAtom_c>& atoms, const std::vector<layoutBond_c>& bonds,
                               const std::vector<layoutDoubleBond_c>& doubleBonds);

@@ -41,7 +41,7 @@ public:
                                        " is free to carry the wedge of its stereo element");
         wedged_[choice.bond->bond] = 1;
         if (!known(e.parity)) {
-            marks_.wedges.push_back({choice.bond->bond, choice.narrow, wedgeDirection_e::either});
+            marks_.wedges.push_back({choice.bond->bond, choice.narrow, size_t(e.central), wedgeDirection_e::either});
             return;
         }
         const int wanted = e.parity == INCHI_PARITY_EVEN ? 1 : -1;
@@ -49,8 +49,8 @@ public:
         if (up == 0)
             throw stereoDrawingError_c("the layout draws the stereo element at " + atomName(structure_, choice.narrow) +
                                        " flat: no wedge gives its parity");
-        marks_.wedges.push_back(
-            {choice.bond->bond, choice.narrow, up == wanted ? wedgeDirection_e::up : wedgeDirection_e::down});
+        marks_.wedges.push_back({choice.bond->bond, choice.narrow, size_t(e.central),
+                                 up == wanted ? wedgeDirection_e::up : wedgeDirection_e::down});
     }
 
     stereoMarks_c marks() const { return marks_; }

@@ -18,6 +18,7 @@ namespace converter_n {
 struct wedge_c {
     size_t bond = 0;
     size_t narrowEnd = 0;
+    size_t element = 0;  // the atom that names the stereo element: the centre, an allene's middle atom
     wedgeDirection_e direction = wedgeDirection_e::none;
 };
 

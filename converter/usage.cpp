@@ -1,12 +1,13 @@
 #include "converter/usage.h"
 
 #include "converter/inchiAtomLimit.h"
+#include "converter/layout2d.h"
 
 namespace converter_n {
 
 const std::string usageText =
     std::string(R"(Usage: tavr-inchi write [--options TEXT] [--key] [--tabbed] [--id-field NAME] [--jobs N] [--timeout SECONDS] [--failed FILE] [--shard K/N] [--module PATH] [FILE ...]
-  or:  tavr-inchi read [--jobs N] [--timeout SECONDS] [--failed FILE] [--shard K/N] [--module PATH] [FILE ...]
+  or:  tavr-inchi read [--ignore-auxinfo] [--jobs N] [--timeout SECONDS] [--failed FILE] [--shard K/N] [--module PATH] [FILE ...]
   or:  tavr-inchi --help | --version
 
 Converts MDL molfiles and SD files to InChI, and InChI text back to SD files,
@@ -39,6 +40,17 @@ read    Reads InChI text, each "InChI=" line followed by its "AuxInfo=" line
         for its failed records (a tabbed row without an InChI, or empty lines
         as many as a record's) become SD records without atoms, so that
         records out equal records in.
+        An InChI without AuxInfo is drawn from the identifier alone: the
+        InChI library's structure, 2D coordinates from CoordgenLibs, wedges
+        and double bonds placed so that its stereo comes back, the chiral
+        flag for absolute stereo. Each drawing is written again with the
+        options its layers name (FixedH for /f, RecMet for /r, SUCF or SRac
+        for a non-standard InChI) and must give the InChI read: one that
+        does not fails with the reason, and so does a structure of more
+        than )" + std::to_string(maxLayoutAtoms) + R"( atoms, which the tool does not lay out.
+  --ignore-auxinfo
+                  Draws every structure from its InChI, as if no AuxInfo
+                  followed it.
 
   --jobs N        Converts the records in N worker processes, by default as
                   many as there are processors this program may run on; 1

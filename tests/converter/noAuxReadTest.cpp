@@ -108,7 +108,7 @@ struct failingCase_c {
 TEST(NoAuxReadTest, WhatCannotBeDrawnFailsWithTheReason) {
     const failingCase_c failing[] = {
         {"InChI=1S/C2H6/c1-3", "the InChI library could not rebuild a structure from the InChI: "},
-        {"InChI=1S/1001CH4/h1001*1H4", "the structure has 1001 atoms; the layout takes at most 1000"},
+        {"InChI=1S/301CH4/h301*1H4", "the structure has 301 atoms; the layout takes at most 300"},
         {"InChI=1S/2C4H6N2O2.Cu/c2*1-3(5-7)4(2)6-8;/h2*1-2H3;/q+1;;+1/b5-3+;;",
          "the layout draws the double bond between atom 3 and atom 5 with a neighbour in line with it"},
     };
