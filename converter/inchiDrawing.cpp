@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 
 #include "converter/doubleBondGeometry.h"
 #include "converter/driverModule.h"
@@ -244,21 +245,27 @@ std::string drawInchi(const driverModule_c& driver, const std::string& inchi, re
         const identifierOptions_c options = identifierOptions(inchi);
         const built_c built =
             buildMolecule(structure, points, hiddenHydrogens(structure), marks, options.chiral, molecule);
+        // Each remedy changes the drawing where its InChI differs from the
+        // one read, in turn, until the two are the same.
+        const std::function<bool(const std::string&)> remedies[] = {
+            [&](const std::string& written) {
+                return markUndefinedDoubleBonds(structure, built, inchi, written, molecule);
+            },
+            [&](const std::string& written) {
+                return flipMisdrawnCentres(structure, built, marks, inchi, written, molecule);
+            },
+            [&](const std::string&) {
+                fixHydrogens(structure, built.atoms, molecule);
+                return true;
+            },
+        };
         std::string written = writtenInchi(driver, molecule, options.words);
-        if (written == inchi)
-            return {};
-        if (markUndefinedDoubleBonds(structure, built, inchi, written, molecule)) {
-            written = writtenInchi(driver, molecule, options.words);
+        for (const auto& remedy : remedies) {
             if (written == inchi)
                 return {};
+            if (remedy(written))
+                written = writtenInchi(driver, molecule, options.words);
         }
-        if (flipMisdrawnCentres(structure, built, marks, inchi, written, molecule)) {
-            written = writtenInchi(driver, molecule, options.words);
-            if (written == inchi)
-                return {};
-        }
-        fixHydrogens(structure, built.atoms, molecule);
-        written = writtenInchi(driver, molecule, options.words);
         if (written == inchi)
             return {};
         if (!structure.warning.empty())
