@@ -39,17 +39,23 @@ std::vector<size_t> doubleBondChain(const std::vector<std::vector<neighbour_c>>&
 }
 
 // The atoms reached from the chain's far end without passing through the
-// rest of the chain; empty when the near side is reached too (a ring).
-std::vector<size_t> farSide(const std::vector<std::vector<neighbour_c>>& lists, const std::vector<size_t>& chain,
-                            size_t nearNeighbour) {
-    std::vector<char> seen(lists.size(), 0);
+// rest of the chain; empty when the chain is reached another way (a ring).
+std::vector<size_t> farSide(const std::vector<std::vector<neighbour_c>>& lists, const std::vector<size_t>& chain) {
+    std::vector<char> inChain(lists.size(), 0), seen(lists.size(), 0);
     for (size_t atom : chain)
-        seen[atom] = 1;
-    std::vector<size_t> side{chain.back()};
+        inChain[atom] = 1;
+    const size_t farEnd = chain.back(), lastLink = chain[chain.size() - 2];
+    std::vector<size_t> side{farEnd};
+    seen[farEnd] = 1;
     for (size_t k = 0; k < side.size(); ++k)
         for (const neighbour_c& n : lists[side[k]]) {
-            if (n.atom == nearNeighbour)
-                return {};
+            if (inChain[n.atom]) {
+                if (side[k] == farEnd && n.atom == lastLink)
+                    continue;
+                if (n.atom != farEnd)
+                    return {};
+                continue;
+            }
             if (!seen[n.atom]) {
                 seen[n.atom] = 1;
                 side.push_back(n.atom);
@@ -95,7 +101,7 @@ void placeDoubleBonds(const inchiStructure_c& structure, std::vector<point2d_c>&
         if (drawn == 0)
             throw stereoDrawingError_c("the layout draws " + name + " with a neighbour in line with it");
         const std::vector<size_t> chain = doubleBondChain(lists, structure, end1, end2);
-        const std::vector<size_t> side = chain.empty() ? chain : farSide(lists, chain, before);
+        const std::vector<size_t> side = chain.size() < 2 ? std::vector<size_t>() : farSide(lists, chain);
         if (side.empty())
             throw stereoDrawingError_c("the layout draws " + name + ", which is part of a ring, " +
                                        (wanted == 1 ? "trans" : "cis"));

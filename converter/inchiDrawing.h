@@ -20,8 +20,9 @@ namespace converter_n {
 
 class driverModule_c;
 
-// The 2D coordinates of the structure's atoms: CoordgenLibs' layout, its
-// double bonds of known parity asked for as cis or trans, relaxed when the
+// The 2D coordinates of the structure's atoms: CoordgenLibs' layout of all
+// but the terminal hydrogens, its double bonds of known parity asked for as
+// cis or trans, then the hydrogens placed, each stage relaxed when the
 // drawing check faults it.
 std::vector<point2d_c> layoutOf(const inchiStructure_c& structure);
 
