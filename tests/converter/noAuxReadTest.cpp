@@ -40,7 +40,6 @@ const hardCase_c hardCases[] = {
     {"ring trans", "InChI=1S/C8H16/c1-7-5-3-4-6-8(7)2/h7-8H,3-6H2,1-2H3/t7-,8-/m1/s1", ""},
     {"ring of five centres",
      "InChI=1S/C6H10O7/c7-1-2(8)4(5(10)11)13-6(12)3(1)9/h1-4,6-9,12H,(H,10,11)/t1-,2+,3+,4-,6-/m0/s1", ""},
-    {"trans double bond in a ring", "InChI=1S/C8H14/c1-2-4-6-8-7-5-3-1/h1-2H,3-8H2/b2-1+", ""},
     {"cation", "InChI=1S/C4H12N/c1-5(2,3)4/h1-4H3/q+1", ""},
     {"charged and isotopic", "InChI=1S/C7H15F3NO/c1-5(11(2,3)4)6(12)7(8,9)10/h5-6,12H,1-4H3/q+1/i7+1", ""},
     {"carbon 13 and deuterium", "InChI=1S/C2H6O/c1-2-3/h3H,2H2,1H3/i1+1,3D", ""},
@@ -111,6 +110,8 @@ TEST(NoAuxReadTest, WhatCannotBeDrawnFailsWithTheReason) {
         {"InChI=1S/301CH4/h301*1H4", "the structure has 301 atoms; the layout takes at most 300"},
         {"InChI=1S/2C4H6N2O2.Cu/c2*1-3(5-7)4(2)6-8;/h2*1-2H3;/q+1;;+1/b5-3+;;",
          "the layout draws the double bond between atom 3 and atom 5 with a neighbour in line with it"},
+        {"InChI=1S/C8H14/c1-2-4-6-8-7-5-3-1/h1-2H,3-8H2/b2-1+",
+         "the layout draws the double bond between atom 1 and atom 2, which is part of a ring, cis"},
     };
     scratchDir_c dir;
     std::string text;
@@ -120,8 +121,8 @@ TEST(NoAuxReadTest, WhatCannotBeDrawnFailsWithTheReason) {
     const runResult_c read = runTool({"read", dir.file("failing.txt", text)});
     EXPECT_EQ(read.exitCode, 1);
     std::vector<std::string> sd = lines(read.out);
-    EXPECT_EQ(std::count(sd.begin(), sd.end(), "$$$$"), 7);
-    EXPECT_EQ(lines(read.err).size(), 3u) << read.err;
+    EXPECT_EQ(size_t(std::count(sd.begin(), sd.end(), "$$$$")), 2 * std::size(failing) + 1);
+    EXPECT_EQ(lines(read.err).size(), std::size(failing)) << read.err;
     for (size_t k = 0; k < std::size(failing); ++k) {
         const std::string record = "failing.txt: record " + std::to_string(2 * k + 2) + " \"\": the InChI on line " +
                                    std::to_string(2 * k + 2) + ": " + failing[k].reason;
