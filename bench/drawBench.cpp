@@ -15,6 +15,7 @@
 #include "bench/shapes.h"
 #include "bench/writeSet.h"
 #include "converter/inchiDrawing.h"
+#include "converter/structureLayout.h"
 #include "converter/inchiStructure.h"
 #include "refhost/refMolecule.h"
 

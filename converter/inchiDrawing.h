@@ -7,10 +7,6 @@
 // what cannot be drawn so fails with the reason, never with stereo lost.
 
 #include <string>
-#include <vector>
-
-#include "converter/inchiStructure.h"
-#include "converter/layout2d.h"
 
 namespace refhost {
 class refMolecule_c;
@@ -19,12 +15,6 @@ class refMolecule_c;
 namespace converter_n {
 
 class driverModule_c;
-
-// The 2D coordinates of the structure's atoms: CoordgenLibs' layout of all
-// but the terminal hydrogens, its double bonds of known parity asked for as
-// cis or trans, then the hydrogens placed, each stage relaxed when the
-// drawing check faults it.
-std::vector<point2d_c> layoutOf(const inchiStructure_c& structure);
 
 // Builds the drawing into molecule, which holds no objects yet; returns an
 // empty text on success, else why the InChI could not be drawn.

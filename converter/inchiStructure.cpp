@@ -142,10 +142,6 @@ inchiStructure_c structureFromInchi(const std::string& inchi) {
     return s;
 }
 
-}  // namespace converter_n
-
-namespace converter_n {
-
 std::vector<std::vector<neighbour_c>> neighbourLists(const inchiStructure_c& structure) {
     std::vector<std::vector<neighbour_c>> lists(structure.atoms.size());
     for (size_t b = 0; b < structure.bonds.size(); ++b) {
@@ -153,6 +149,41 @@ std::vector<std::vector<neighbour_c>> neighbourLists(const inchiStructure_c& str
         lists[structure.bonds[b].second].push_back({structure.bonds[b].first, b});
     }
     return lists;
+}
+
+long bondBetween(const inchiStructure_c& structure, size_t a, size_t b) {
+    for (size_t k = 0; k < structure.bonds.size(); ++k) {
+        const structureBond_c& bond = structure.bonds[k];
+        if ((bond.first == a && bond.second == b) || (bond.first == b && bond.second == a))
+            return long(k);
+    }
+    return -1;
+}
+
+componentAtoms_t heavyComponents(const inchiStructure_c& structure) {
+    const auto lists = neighbourLists(structure);
+    std::vector<long> component(structure.atoms.size(), -1);
+    componentAtoms_t components;
+    for (size_t start = 0; start < structure.atoms.size(); ++start) {
+        if (component[start] >= 0 || structure.atoms[start].element == "H")
+            continue;
+        const long id = long(components.size());
+        std::vector<size_t> stack{start}, atoms;
+        component[start] = id;
+        while (!stack.empty()) {
+            const size_t atom = stack.back();
+            stack.pop_back();
+            atoms.push_back(atom);
+            for (const neighbour_c& n : lists[atom])
+                if (component[n.atom] < 0 && structure.atoms[n.atom].element != "H") {
+                    component[n.atom] = id;
+                    stack.push_back(n.atom);
+                }
+        }
+        std::sort(atoms.begin(), atoms.end());
+        components.push_back(std::move(atoms));
+    }
+    return components;
 }
 
 }  // namespace converter_n

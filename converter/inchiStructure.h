@@ -53,15 +53,20 @@ public:
 // The structure of one InChI text, as the library gives it.
 inchiStructure_c structureFromInchi(const std::string& inchi);
 
-}  // namespace converter_n
-
-namespace converter_n {
-
 // Each atom's neighbours, with the bond to each.
 struct neighbour_c {
     size_t atom = 0;
     size_t bond = 0;
 };
 std::vector<std::vector<neighbour_c>> neighbourLists(const inchiStructure_c& structure);
+
+// The bond between two atoms, -1 for none.
+long bondBetween(const inchiStructure_c& structure, size_t a, size_t b);
+
+// The atoms of each component other than hydrogen, in the InChI's order of
+// components, each in the order of its InChI numbers: the library lists a
+// structure so.
+using componentAtoms_t = std::vector<std::vector<size_t>>;
+componentAtoms_t heavyComponents(const inchiStructure_c& structure);
 
 }  // namespace converter_n

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "converter/undefinedDoubleBonds.h"
+#include "converter/inchiStructure.h"
 
 namespace converter_n {
 

@@ -10,11 +10,9 @@
 #include <utility>
 #include <vector>
 
-namespace converter_n {
+#include "converter/inchiStructure.h"
 
-// The atoms of each component in the InChI's order, each in the order of
-// the component's InChI numbers: the library lists a structure so.
-using componentAtoms_t = std::vector<std::vector<size_t>>;
+namespace converter_n {
 
 // The atom pairs (atoms of the structure) of the double bonds whose
 // geometry written states and original does not.
