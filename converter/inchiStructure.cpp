@@ -186,4 +186,9 @@ componentAtoms_t heavyComponents(const inchiStructure_c& structure) {
     return components;
 }
 
+std::string numberedLayers(const std::string& inchi) {
+    const size_t reconnected = inchi.find("/r");
+    return reconnected == std::string::npos ? inchi : "InChI=1/" + inchi.substr(reconnected + 2);
+}
+
 }  // namespace converter_n

@@ -63,6 +63,11 @@ std::vector<std::vector<neighbour_c>> neighbourLists(const inchiStructure_c& str
 // The bond between two atoms, -1 for none.
 long bondBetween(const inchiStructure_c& structure, size_t a, size_t b);
 
+// The layers of an InChI whose atom numbers are those of the library's
+// structure: from its reconnected part (/r) when it has one, which is what
+// the library rebuilds, else the whole.
+std::string numberedLayers(const std::string& inchi);
+
 // The atoms of each component other than hydrogen, in the InChI's order of
 // components, each in the order of its InChI numbers: the library lists a
 // structure so.

@@ -36,8 +36,8 @@ bool inverted(const std::string& marks, size_t component) {
 // and other marks are left out.
 std::map<size_t, char> signs(const std::string& inchi, const componentAtoms_t& components) {
     std::map<size_t, char> found;
-    const std::string layer = mainLayer(inchi, 't');
-    const std::string marks = mainLayer(inchi, 'm');
+    const std::string layer = mainLayer(numberedLayers(inchi), 't');
+    const std::string marks = mainLayer(numberedLayers(inchi), 'm');
     size_t component = 0, start = 0;
     while (start <= layer.size() && component < components.size()) {
         const size_t end = layer.find(';', start);

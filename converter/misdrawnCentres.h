@@ -2,7 +2,8 @@
 // Stereo centres (and allenes) that a drawing gives the other parity. A
 // wedge's parity is read off the drawing as the library reads it in most
 // drawings; where the library's reading of a crowded centre differs, the
-// drawing's InChI tells: its /t layer, taken with /m, gives that centre the
+// drawing's InChI tells: its /t layer (of the reconnected part when there
+// is one), taken with /m, gives that centre the
 // other sign than the InChI the drawing came from.
 
 #include <cstddef>

@@ -74,7 +74,7 @@ void addLayerPairs(const std::string& layer, const componentAtoms_t& components,
 // Every pair of the /b layers, in atoms of the structure.
 std::set<std::pair<size_t, size_t>> statedPairs(const std::string& inchi, const componentAtoms_t& components) {
     std::set<std::pair<size_t, size_t>> pairs;
-    for (const std::string& layer : bondLayers(inchi))
+    for (const std::string& layer : bondLayers(numberedLayers(inchi)))
         addLayerPairs(layer, components, pairs);
     return pairs;
 }

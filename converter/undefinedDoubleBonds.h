@@ -3,7 +3,8 @@
 // omits a stereogenic double bond whose geometry its source left undefined,
 // and the library then rebuilds no stereo element for it; a 2D drawing
 // always gives it a geometry, which its InChI then states. Such bonds are
-// found in the /b layers (main and fixed-H) of the drawing's InChI that the original lacks.
+// found in the /b layers (main and fixed-H, of the reconnected part when
+// there is one) of the drawing's InChI that the original lacks.
 
 #include <cstddef>
 #include <string>
