@@ -84,8 +84,9 @@ std::string atomName(const inchiStructure_c& structure, size_t atom) {
     return "atom " + std::to_string(atom + 1);
 }
 
-void placeDoubleBonds(const inchiStructure_c& structure, std::vector<point2d_c>& points) {
+bool placeDoubleBonds(const inchiStructure_c& structure, std::vector<point2d_c>& points) {
     const auto lists = neighbourLists(structure);
+    bool moved = false;
     for (const structureStereo_c& e : structure.stereo) {
         if (e.kind != structureStereo_c::kind_e::doubleBond ||
             (e.parity != INCHI_PARITY_ODD && e.parity != INCHI_PARITY_EVEN))
@@ -106,7 +107,9 @@ void placeDoubleBonds(const inchiStructure_c& structure, std::vector<point2d_c>&
             throw stereoDrawingError_c("the layout draws " + name + ", which is part of a ring, " +
                                        (wanted == 1 ? "trans" : "cis"));
         reflect(points, side, points[end1], points[end2]);
+        moved = true;
     }
+    return moved;
 }
 
 }  // namespace converter_n

@@ -19,8 +19,9 @@ public:
 };
 
 // Corrects points so that every double bond and cumulene of known parity
-// shows it; throws stereoDrawingError_c for one that cannot.
-void placeDoubleBonds(const inchiStructure_c& structure, std::vector<point2d_c>& points);
+// shows it; throws stereoDrawingError_c for one that cannot. True when it
+// moved any atom.
+bool placeDoubleBonds(const inchiStructure_c& structure, std::vector<point2d_c>& points);
 
 // How a message names an atom: by its number in the InChI; the explicit
 // hydrogen atoms the library adds have none.

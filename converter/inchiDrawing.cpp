@@ -10,6 +10,7 @@
 #include "converter/identifierOptions.h"
 #include "converter/inchiStructure.h"
 #include "converter/layout2d.h"
+#include "converter/layoutRelaxation.h"
 #include "converter/misdrawnCentres.h"
 #include "converter/molfile/molfile.h"
 #include "converter/structureLayout.h"
@@ -180,7 +181,12 @@ std::string drawInchi(const driverModule_c& driver, const std::string& inchi, re
             return "the structure has " + std::to_string(structure.atoms.size()) + " atoms; the layout takes at most " +
                    std::to_string(maxLayoutAtoms);
         std::vector<point2d_c> points = layoutOf(structure);
-        placeDoubleBonds(structure, points);
+        // A double bond put right by reflecting one side may bring that side
+        // onto the other: the drawing is evened out again, and checked again.
+        if (placeDoubleBonds(structure, points)) {
+            points = relaxedLayout(points, layoutBonds(structure));
+            placeDoubleBonds(structure, points);
+        }
         const stereoMarks_c marks = stereoMarks(structure, points);
         const identifierOptions_c options = identifierOptions(inchi);
         const built_c built =

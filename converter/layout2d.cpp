@@ -9,6 +9,13 @@ namespace {
 // CoordgenLibs draws bonds 50 units long.
 constexpr double coordgenBondLength = 50;
 
+bool bonded(const std::vector<layoutBond_c>& bonds, size_t a, size_t b) {
+    for (const layoutBond_c& bond : bonds)
+        if ((bond.first == a && bond.second == b) || (bond.first == b && bond.second == a))
+            return true;
+    return false;
+}
+
 }  // namespace
 
 std::vector<point2d_c> layOut(const std::vector<layoutAtom_c>& atoms, const std::vector<layoutBond_c>& bonds,
@@ -34,9 +41,12 @@ std::vector<point2d_c> layOut(const std::vector<layoutAtom_c>& atoms, const std:
         linked.push_back(bond);
     }
     for (const layoutDoubleBond_c& d : doubleBonds) {
+        // The minimizer takes the first atom as the bond's start atom's
+        // neighbour.
+        const bool fromStart = bonded(bonds, bonds[d.bond].first, d.before);
         sketcherMinimizerBondStereoInfo info;
-        info.atom1 = placed[d.before];
-        info.atom2 = placed[d.after];
+        info.atom1 = placed[fromStart ? d.before : d.after];
+        info.atom2 = placed[fromStart ? d.after : d.before];
         info.stereo = d.cis ? sketcherMinimizerBondStereoInfo::cis : sketcherMinimizerBondStereoInfo::trans;
         linked[d.bond]->setStereoChemistry(info);
     }

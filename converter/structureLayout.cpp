@@ -52,6 +52,14 @@ std::vector<layoutDoubleBond_c> doubleBondRequests(const inchiStructure_c& struc
 
 }  // namespace
 
+std::vector<layoutBond_c> layoutBonds(const inchiStructure_c& structure) {
+    std::vector<layoutBond_c> bonds;
+    bonds.reserve(structure.bonds.size());
+    for (const structureBond_c& b : structure.bonds)
+        bonds.push_back({b.first, b.second, b.order});
+    return bonds;
+}
+
 std::vector<point2d_c> layoutOf(const inchiStructure_c& structure) {
     const std::vector<char> later = terminalHydrogens(structure);
     std::vector<size_t> position(structure.atoms.size(), 0);
@@ -61,11 +69,10 @@ std::vector<point2d_c> layoutOf(const inchiStructure_c& structure) {
             position[i] = atoms.size();
             atoms.push_back({refhost::atomicNumberOf(structure.atoms[i].element.c_str()), structure.atoms[i].charge});
         }
-    std::vector<layoutBond_c> skeleton, bonds;
+    std::vector<layoutBond_c> skeleton;
     std::vector<size_t> skeletonBond(structure.bonds.size(), 0);
     for (size_t k = 0; k < structure.bonds.size(); ++k) {
         const structureBond_c& b = structure.bonds[k];
-        bonds.push_back({b.first, b.second, b.order});
         if (!later[b.first] && !later[b.second]) {
             skeletonBond[k] = skeleton.size();
             skeleton.push_back({position[b.first], position[b.second], b.order});
@@ -80,7 +87,7 @@ std::vector<point2d_c> layoutOf(const inchiStructure_c& structure) {
         if (!later[i])
             points[i] = drawn[position[i]];
     placeTerminalHydrogens(structure, later, points);
-    return relaxedLayout(points, bonds);
+    return relaxedLayout(points, layoutBonds(structure));
 }
 
 }  // namespace converter_n

@@ -13,4 +13,7 @@ namespace converter_n {
 
 std::vector<point2d_c> layoutOf(const inchiStructure_c& structure);
 
+// The structure's bonds as the layout and the drawing check take them.
+std::vector<layoutBond_c> layoutBonds(const inchiStructure_c& structure);
+
 }  // namespace converter_n
