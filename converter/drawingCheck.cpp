@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <unordered_map>
+
+#include "converter/pointGrid.h"
 
 namespace converter_n {
 
@@ -28,8 +29,6 @@ double medianLength(const std::vector<point2d_c>& points, const std::vector<layo
     return lengths[lengths.size() / 2];
 }
 
-int64_t cellKey(long x, long y) { return (int64_t(x) << 32) ^ int64_t(uint32_t(y)); }
-
 }  // namespace
 
 std::string drawingFault(const std::vector<point2d_c>& points, const std::vector<layoutBond_c>& bonds) {
@@ -43,21 +42,16 @@ std::string drawingFault(const std::vector<point2d_c>& points, const std::vector
     const double cell = closestShare * median;
     if (!(cell > 0))
         return points.size() > 1 ? "every bond has length 0" : std::string();
-    std::unordered_map<int64_t, std::vector<size_t>> grid;
-    for (size_t i = 0; i < points.size(); ++i)
-        grid[cellKey(long(std::floor(points[i].x / cell)), long(std::floor(points[i].y / cell)))].push_back(i);
+    const pointGrid_c grid(points, cell);
     for (size_t i = 0; i < points.size(); ++i) {
-        const long cx = long(std::floor(points[i].x / cell)), cy = long(std::floor(points[i].y / cell));
-        for (long dx = -1; dx <= 1; ++dx)
-            for (long dy = -1; dy <= 1; ++dy) {
-                auto found = grid.find(cellKey(cx + dx, cy + dy));
-                if (found == grid.end())
-                    continue;
-                for (size_t j : found->second)
-                    if (j > i && distance(points[i], points[j]) < cell)
-                        return format("atoms %zu and %zu are %.3f apart, the median bond %.3f", i, j,
-                                      distance(points[i], points[j]), median);
-            }
+        std::string fault;
+        grid.forNear(points[i], [&](size_t j) {
+            if (fault.empty() && j > i && distance(points[i], points[j]) < cell)
+                fault = format("atoms %zu and %zu are %.3f apart, the median bond %.3f", i, j,
+                               distance(points[i], points[j]), median);
+        });
+        if (!fault.empty())
+            return fault;
     }
     return {};
 }

@@ -1,10 +1,10 @@
 #include "converter/layoutRelaxation.h"
 
+#include <algorithm>
 #include <cmath>
-#include <cstdint>
-#include <unordered_map>
 
 #include "converter/drawingCheck.h"
+#include "converter/pointGrid.h"
 
 namespace converter_n {
 
@@ -15,8 +15,6 @@ constexpr double crowdedShare = 0.8;
 constexpr int steps = 400;
 // How far one step moves an atom, as a share of the force on it.
 constexpr double stepShare = 0.1;
-
-int64_t cellKey(long x, long y) { return (int64_t(x) << 32) ^ int64_t(uint32_t(y)); }
 
 void pullBonds(const std::vector<point2d_c>& p, const std::vector<layoutBond_c>& bonds, std::vector<point2d_c>& force) {
     for (const layoutBond_c& b : bonds) {
@@ -35,36 +33,23 @@ void pullBonds(const std::vector<point2d_c>& p, const std::vector<layoutBond_c>&
 void pushCrowded(const std::vector<point2d_c>& p, const std::vector<std::vector<size_t>>& bonded,
                  std::vector<point2d_c>& force) {
     const double reach = crowdedShare * layoutBondLength;
-    std::unordered_map<int64_t, std::vector<size_t>> grid;
+    const pointGrid_c grid(p, reach);
     for (size_t i = 0; i < p.size(); ++i)
-        grid[cellKey(long(std::floor(p[i].x / reach)), long(std::floor(p[i].y / reach)))].push_back(i);
-    for (size_t i = 0; i < p.size(); ++i) {
-        const long cx = long(std::floor(p[i].x / reach)), cy = long(std::floor(p[i].y / reach));
-        for (long gx = -1; gx <= 1; ++gx)
-            for (long gy = -1; gy <= 1; ++gy) {
-                auto found = grid.find(cellKey(cx + gx, cy + gy));
-                if (found == grid.end())
-                    continue;
-                for (size_t j : found->second) {
-                    if (j <= i)
-                        continue;
-                    bool isBonded = false;
-                    for (size_t n : bonded[i])
-                        isBonded = isBonded || n == j;
-                    const double dx = p[j].x - p[i].x, dy = p[j].y - p[i].y;
-                    const double d = std::hypot(dx, dy);
-                    if (isBonded || d >= reach)
-                        continue;
-                    // Atoms drawn on one spot part along a fixed direction.
-                    const double ux = d > 0 ? dx / d : 1, uy = d > 0 ? dy / d : 0;
-                    const double f = reach - d;
-                    force[i].x -= f * ux;
-                    force[i].y -= f * uy;
-                    force[j].x += f * ux;
-                    force[j].y += f * uy;
-                }
-            }
-    }
+        grid.forNear(p[i], [&](size_t j) {
+            if (j <= i || std::find(bonded[i].begin(), bonded[i].end(), j) != bonded[i].end())
+                return;
+            const double dx = p[j].x - p[i].x, dy = p[j].y - p[i].y;
+            const double d = std::hypot(dx, dy);
+            if (d >= reach)
+                return;
+            // Atoms drawn on one spot part along a fixed direction.
+            const double ux = d > 0 ? dx / d : 1, uy = d > 0 ? dy / d : 0;
+            const double f = reach - d;
+            force[i].x -= f * ux;
+            force[i].y -= f * uy;
+            force[j].x += f * ux;
+            force[j].y += f * uy;
+        });
 }
 
 }  // namespace
