@@ -184,6 +184,9 @@ void take(const toolOption_c& option, const std::string& value, commandLine_c& l
     case optionId_e::idField:
         line.write.idField = nonEmpty(value, "--id-field needs the name of an SD data field");
         break;
+    case optionId_e::ignoreAuxInfo:
+        line.read.ignoreAuxInfo = true;
+        break;
     case optionId_e::jobs:
         line.run.jobs = jobCount(value);
         break;
@@ -285,7 +288,7 @@ commandLine_c parseCommandLine(int argc, char** argv) {
             throw usageError_c("--" + std::string(option->name) + " goes with " + commandNames(option->commands) +
                                ", not " + line.command);
     line.write.options = joinedOptionWords(takeReferenceWords(bareOptionWords(optionTexts), line));
-    line.write.keepWarnings = !line.run.logPath.empty();
+    line.write.keepWarnings = line.read.keepWarnings = !line.run.logPath.empty();
     if (line.run.records && line.shard)
         throw usageError_c("--records and --shard do not go together: a shard's records are counted in its files");
     return line;

@@ -24,6 +24,7 @@ struct commandLine_c {
     std::string command;  // "write", "read" or "key"
     std::optional<std::string> module;
     writeSettings_c write;
+    readSettings_c read;
     runSettings_c run;
     std::vector<std::string> files;
     std::optional<shard_c> shard;

@@ -27,11 +27,15 @@ struct keySettings_c {
     bool tabbed = false;  // each output line is the input line with its key as a last field
 };
 
+struct readSettings_c {
+    bool ignoreAuxInfo = false;  // draw every structure from its InChI alone
+    bool keepWarnings = false;   // the InChI library's warnings go into the outcomes, for a log
+};
+
 // SD records in, InChI lines out.
 std::unique_ptr<recordCommand_c> writeCommand(const driverModule_c& driver, const writeSettings_c& settings);
 // InChI records in, SD records out.
-// keepWarnings: the InChI library's warnings go into the outcomes, for a log.
-std::unique_ptr<recordCommand_c> readCommand(const driverModule_c& driver, bool keepWarnings);
+std::unique_ptr<recordCommand_c> readCommand(const driverModule_c& driver, const readSettings_c& settings);
 // InChI lines in, InChIKey lines out, through the InChI library alone.
 std::unique_ptr<recordCommand_c> keyCommand(const keySettings_c& settings);
 

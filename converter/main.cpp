@@ -144,7 +144,7 @@ int run(int argc, char** argv) {
             warnOfUnrecognisedWords(line.write.options);
         std::unique_ptr<recordCommand_c> command =
             line.command == "write" ? writeCommand(driver, line.write)
-                                    : readCommand(driver, line.write.keepWarnings);
+                                    : readCommand(driver, line.read);
         return runToOutput(*command, inputs, line);
     } catch (const shardRefusal_c& error) {
         tell(error.what());

@@ -1,9 +1,11 @@
-// tavr-inchi read: InChI records (InChI line and AuxInfo line) in, SD records out.
+// tavr-inchi read: InChI records (InChI line and AuxInfo line) in, SD records out;
+// an InChI without AuxInfo is drawn from the identifier itself.
 
 #include "converter/auxInfoHydrogens.h"
 #include "converter/auxInfoParse.h"
 #include "converter/commands.h"
 #include "converter/driverModule.h"
+#include "converter/inchiDrawing.h"
 #include "converter/inchiLineCheck.h"
 #include "converter/inchiRecords.h"
 #include "converter/libraryWords.h"
@@ -37,7 +39,7 @@ recordOutcome_c failed(const inchiRecord_c& record, const std::string& reason) {
 
 class readCommand_c : public recordsOf_c<inchiRecord_c, inchiRecordReader_c, encodeInchiRecord, decodeInchiRecord> {
 public:
-    readCommand_c(const driverModule_c& driver, bool keepWarnings) : driver_(driver), keepWarnings_(keepWarnings) {}
+    readCommand_c(const driverModule_c& driver, const readSettings_c& settings) : driver_(driver), settings_(settings) {}
 
 private:
     std::string labelOf(const inchiRecord_c& record) const override { return record.title; }
@@ -51,16 +53,15 @@ private:
         if (record.inchi.empty())
             return failed(record, "line " + std::to_string(record.line) +
                                       " holds no InChI: the record failed when it was written");
-        if (record.auxInfo.empty())
-            return failed(record, "no AuxInfo line follows the InChI on line " + std::to_string(record.line) +
-                                      "; the structure is read from the AuxInfo");
+        if (record.auxInfo.empty() || settings_.ignoreAuxInfo)
+            return drawn(record);
         refhost::refMolecule_c molecule;
         refhost::memoryInStream_c stream(record.inchi + '\n' + record.auxInfo + '\n');
         refhost::refAttributes_c attributes;
         libraryReport_c report;
         int read;
         {
-            libraryListening_c listening(report, keepWarnings_);
+            libraryListening_c listening(report, settings_.keepWarnings);
             read = driver_.read()(&molecule, &stream, &attributes, nullptr, nullptr);
         }
         const std::vector<std::string> words = libraryWords(report);
@@ -93,14 +94,23 @@ private:
         }
     }
 
+    // Without AuxInfo, the structure is drawn from the InChI itself.
+    recordOutcome_c drawn(const inchiRecord_c& record) const {
+        refhost::refMolecule_c molecule;
+        const std::string reason = drawInchi(driver_, record.inchi, molecule);
+        if (!reason.empty())
+            return failed(record, "the InChI on line " + std::to_string(record.line) + ": " + reason);
+        return recordOutcome_c{sdRecord(molecule, record.title), {}};
+    }
+
     const driverModule_c& driver_;
-    bool keepWarnings_;
+    readSettings_c settings_;
 };
 
 }  // namespace
 
-std::unique_ptr<recordCommand_c> readCommand(const driverModule_c& driver, bool keepWarnings) {
-    return std::make_unique<readCommand_c>(driver, keepWarnings);
+std::unique_ptr<recordCommand_c> readCommand(const driverModule_c& driver, const readSettings_c& settings) {
+    return std::make_unique<readCommand_c>(driver, settings);
 }
 
 }  // namespace converter_n

@@ -23,6 +23,8 @@ const toolOption_c toolOptions[] = {
      "of --tabbed output holds it instead of the title (empty when a record lacks the field), and messages give it "
      "(the title when the record lacks it). The first record without the field is told, and how many lacked it at "
      "the end of the run."},
+    {optionId_e::ignoreAuxInfo, "ignore-auxinfo", '\0', nullptr, forRead, helpSection_e::read,
+     "Draws every structure from its InChI, as if no AuxInfo followed it."},
     {optionId_e::jobs, "jobs", '\0', "N", forEvery, helpSection_e::shared,
      "Converts the records in N worker processes, by default as many as there are processors this program may run "
      "on; 1 converts them in this process. The output, the messages and the exit status are the same for every N. "

@@ -18,13 +18,14 @@ enum commandSet_e : unsigned {
 
 // Where --help lists an option: after write's description, among the options
 // every command shares, or last, with --help and --version.
-enum class helpSection_e { write, shared, general };
+enum class helpSection_e { write, read, shared, general };
 
 enum class optionId_e {
     options,
     key,
     tabbed,
     idField,
+    ignoreAuxInfo,
     jobs,
     timeout,
     failed,

@@ -1,6 +1,7 @@
 #include "converter/usage.h"
 
 #include "converter/inchiAtomLimit.h"
+#include "converter/layout2d.h"
 #include "converter/toolOptions.h"
 
 namespace converter_n {
@@ -34,7 +35,15 @@ read    Reads InChI text, each "InChI=" line followed by its "AuxInfo=" line
         failed records (a tabbed row without an InChI, or empty lines as
         many as a record's) become SD records without atoms, so that records
         out equal records in.
-
+        An InChI without AuxInfo is drawn from the identifier alone: the
+        InChI library's structure, 2D coordinates from CoordgenLibs, wedges
+        and double bonds placed so that its stereo comes back, the chiral
+        flag for absolute stereo. Each drawing is written again with the
+        options its layers name (FixedH for /f, RecMet for /r, SUCF or SRac
+        for a non-standard InChI) and must give the InChI read: one that
+        does not fails with the reason, and so does a structure of more
+        than )" + std::to_string(maxLayoutAtoms) + R"( atoms, which the tool does not lay out.
+)" + optionParagraphs(helpSection_e::read) + R"(
 key     Reads one InChI a line (a list, or write's output with --options
         AUXNONE, where an AuxInfo line would be a line without an InChI)
         and prints its "InChIKey=" line, computed by the InChI library;

@@ -19,9 +19,11 @@ int chargeCode(int charge) {
     return 0;
 }
 
-// The atom-block mass difference field holds the small shifts MDL defines.
+// The atom-block mass difference field holds the small shifts MDL defines;
+// a shift of 0 there would read as no isotope.
 bool fitsMassDifference(int isotope) {
-    return isIsotopicShift(isotope) && isotope - isotopicShiftFlag >= -3 && isotope - isotopicShiftFlag <= 4;
+    const int shift = isotope - isotopicShiftFlag;
+    return isIsotopicShift(isotope) && shift != 0 && shift >= -3 && shift <= 4;
 }
 
 // The valence field as the reference reader (and this converter's) reads it

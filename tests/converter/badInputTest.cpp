@@ -155,19 +155,22 @@ TEST(BadInputTest, EmptyAndBinaryFilesFailWithoutOutput) {
 }
 
 // A read whose record cannot be taken keeps its place as an SD record without
-// atoms; an AuxInfo that the InChI library parses into no atoms is such a case.
+// atoms; an InChI without AuxInfo that the InChI library rebuilds no structure
+// from, and an AuxInfo that it parses into no atoms, are such cases.
 TEST(BadInputTest, ReadFailuresKeepTheirPlace) {
     scratchDir_c dir;
     runResult_c written = runTool({"write", sampleFiles()[0]});
     std::vector<std::string> out = lines(written.out);
     ASSERT_GE(out.size(), 4u);
-    std::string text = out[0] + "\n" + out[1] + "\n" + "InChI=1S/CH4/h1H4\n" + out[2] + "\nAuxInfo=1/0/N:1/rA:xx\n";
+    std::string text = out[0] + "\n" + out[1] + "\n" + "InChI=1S/C2H6/c1-3\n" + out[2] + "\nAuxInfo=1/0/N:1/rA:xx\n";
     runResult_c read = runTool({"read", dir.file("records.txt", text)});
     EXPECT_EQ(read.exitCode, 1);
     std::vector<std::string> sd = lines(read.out);
     EXPECT_EQ(std::count(sd.begin(), sd.end(), "$$$$"), 3);
     EXPECT_NE(read.err.find("records.txt: record 2 "), std::string::npos) << read.err;
-    EXPECT_NE(read.err.find("no AuxInfo line follows the InChI on line 3"), std::string::npos) << read.err;
+    EXPECT_NE(read.err.find("the InChI on line 3: the InChI library could not rebuild a structure from the InChI"),
+              std::string::npos)
+        << read.err;
     EXPECT_NE(read.err.find("records.txt: record 3 \"\": the AuxInfo on line 5 holds no atoms"), std::string::npos)
         << read.err;
     EXPECT_NE(read.out.find("\n  0  0  0  0  0  0  0  0  0  0999 V2000\nM  END\n$$$$\n"), std::string::npos);

@@ -1,0 +1,115 @@
+#include "converter/doubleBondGeometry.h"
+
+#include <inchi_api.h>
+
+#include <deque>
+
+#include "converter/stereoGeometry.h"
+
+namespace converter_n {
+
+namespace {
+
+point3d_c flat(const point2d_c& p) { return {p.x, p.y, 0}; }
+
+// The atoms from one end of a double bond or cumulene to the other along
+// double bonds, ends included; empty when there is no such chain.
+std::vector<size_t> doubleBondChain(const std::vector<std::vector<neighbour_c>>& lists,
+                                    const inchiStructure_c& structure, size_t from, size_t to) {
+    std::vector<long> previous(lists.size(), -2);
+    std::deque<size_t> queue{from};
+    previous[from] = -1;
+    while (!queue.empty()) {
+        const size_t atom = queue.front();
+        queue.pop_front();
+        if (atom == to)
+            break;
+        for (const neighbour_c& n : lists[atom])
+            if (structure.bonds[n.bond].order == INCHI_BOND_TYPE_DOUBLE && previous[n.atom] == -2) {
+                previous[n.atom] = long(atom);
+                queue.push_back(n.atom);
+            }
+    }
+    std::vector<size_t> chain;
+    if (previous[to] == -2)
+        return chain;
+    for (long atom = long(to); atom != -1; atom = previous[size_t(atom)])
+        chain.insert(chain.begin(), size_t(atom));
+    return chain;
+}
+
+// The atoms reached from the chain's far end without passing through the
+// rest of the chain; empty when the chain is reached another way (a ring).
+std::vector<size_t> farSide(const std::vector<std::vector<neighbour_c>>& lists, const std::vector<size_t>& chain) {
+    std::vector<char> inChain(lists.size(), 0), seen(lists.size(), 0);
+    for (size_t atom : chain)
+        inChain[atom] = 1;
+    const size_t farEnd = chain.back(), lastLink = chain[chain.size() - 2];
+    std::vector<size_t> side{farEnd};
+    seen[farEnd] = 1;
+    for (size_t k = 0; k < side.size(); ++k)
+        for (const neighbour_c& n : lists[side[k]]) {
+            if (inChain[n.atom]) {
+                if (side[k] == farEnd && n.atom == lastLink)
+                    continue;
+                if (n.atom != farEnd)
+                    return {};
+                continue;
+            }
+            if (!seen[n.atom]) {
+                seen[n.atom] = 1;
+                side.push_back(n.atom);
+            }
+        }
+    return side;
+}
+
+void reflect(std::vector<point2d_c>& points, const std::vector<size_t>& atoms, const point2d_c& a,
+             const point2d_c& b) {
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double norm = dx * dx + dy * dy;
+    for (size_t atom : atoms) {
+        point2d_c& p = points[atom];
+        const double t = ((p.x - a.x) * dx + (p.y - a.y) * dy) / norm;
+        const double fx = a.x + t * dx, fy = a.y + t * dy;
+        p = {2 * fx - p.x, 2 * fy - p.y};
+    }
+}
+
+}  // namespace
+
+std::string atomName(const inchiStructure_c& structure, size_t atom) {
+    if (structure.atoms[atom].element == "H")
+        return "a hydrogen atom";
+    return "atom " + std::to_string(atom + 1);
+}
+
+bool placeDoubleBonds(const inchiStructure_c& structure, std::vector<point2d_c>& points) {
+    const auto lists = neighbourLists(structure);
+    bool moved = false;
+    for (const structureStereo_c& e : structure.stereo) {
+        if (e.kind != structureStereo_c::kind_e::doubleBond ||
+            (e.parity != INCHI_PARITY_ODD && e.parity != INCHI_PARITY_EVEN))
+            continue;
+        const size_t before = e.atoms[0], end1 = e.atoms[1], end2 = e.atoms[2], after = e.atoms[3];
+        const std::string name = "the double bond between " + atomName(structure, end1) + " and " +
+                                 atomName(structure, end2);
+        const int wanted = e.parity == INCHI_PARITY_ODD ? 1 : -1;
+        const int drawn =
+            sameSide(flat(points[before]), flat(points[end1]), flat(points[end2]), flat(points[after]));
+        if (drawn == wanted)
+            continue;
+        if (drawn == 0)
+            throw stereoDrawingError_c("the layout draws " + name + " with a neighbour in line with it");
+        const std::vector<size_t> chain = doubleBondChain(lists, structure, end1, end2);
+        const std::vector<size_t> side = chain.size() < 2 ? std::vector<size_t>() : farSide(lists, chain);
+        if (side.empty())
+            throw stereoDrawingError_c("the layout draws " + name + ", which is part of a ring, " +
+                                       (wanted == 1 ? "trans" : "cis"));
+        reflect(points, side, points[end1], points[end2]);
+        moved = true;
+    }
+    return moved;
+}
+
+}  // namespace converter_n

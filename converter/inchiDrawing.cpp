@@ -1,0 +1,229 @@
+#include "converter/inchiDrawing.h"
+
+#include <inchi_api.h>
+
+#include <cstdint>
+#include <functional>
+
+#include "converter/doubleBondGeometry.h"
+#include "converter/driverModule.h"
+#include "converter/identifierOptions.h"
+#include "converter/inchiStructure.h"
+#include "converter/layout2d.h"
+#include "converter/layoutRelaxation.h"
+#include "converter/misdrawnCentres.h"
+#include "converter/molfile/molfile.h"
+#include "converter/structureLayout.h"
+#include "converter/stereoWedges.h"
+#include "converter/undefinedDoubleBonds.h"
+#include "host/hostCodes.h"
+#include "refhost/refAttributes.h"
+#include "refhost/refMolecule.h"
+#include "refhost/refStreams.h"
+
+namespace converter_n {
+
+namespace {
+
+// A molfile holds no implicit hydrogens of a given isotope: such hydrogens
+// become atoms of their own, which the InChI counts as it counted them.
+void makeIsotopicHydrogensExplicit(inchiStructure_c& structure) {
+    const size_t count = structure.atoms.size();
+    for (size_t atom = 0; atom < count; ++atom)
+        for (int mass = 1; mass <= NUM_H_ISOTOPES; ++mass) {
+            const int n = structure.atoms[atom].hydrogens[size_t(mass)];
+            structure.atoms[atom].hydrogens[size_t(mass)] = 0;
+            for (int k = 0; k < n; ++k) {
+                structureAtom_c hydrogen;
+                hydrogen.element = "H";
+                hydrogen.isotope = mass;
+                structure.atoms.push_back(hydrogen);
+                structure.bonds.push_back({atom, structure.atoms.size() - 1, INCHI_BOND_TYPE_SINGLE});
+            }
+        }
+}
+
+}  // namespace
+
+namespace {
+
+// The library reads no allene from a drawing that shows a hydrogen atom at
+// an allene's end, so those hydrogens are laid out (the wedges are placed
+// against where they are drawn) and then left implicit.
+std::vector<char> hiddenHydrogens(const inchiStructure_c& structure) {
+    std::vector<char> ends(structure.atoms.size(), 0), hidden(structure.atoms.size(), 0);
+    for (const structureStereo_c& e : structure.stereo)
+        if (e.kind == structureStereo_c::kind_e::allene)
+            ends[e.atoms[1]] = ends[e.atoms[2]] = 1;
+    const auto lists = neighbourLists(structure);
+    for (size_t atom = 0; atom < structure.atoms.size(); ++atom)
+        if (structure.atoms[atom].element == "H" && structure.atoms[atom].isotope == 0 && lists[atom].size() == 1 &&
+            ends[lists[atom][0].atom])
+            hidden[atom] = 1;
+    return hidden;
+}
+
+// Where each atom and bond of the structure went in the molecule; a hidden
+// atom and its bond went nowhere.
+constexpr uint32_t nowhere = UINT32_MAX;
+
+struct built_c {
+    std::vector<uint32_t> atoms, bonds;
+};
+
+built_c buildMolecule(const inchiStructure_c& structure, const std::vector<point2d_c>& points,
+                      const std::vector<char>& hidden, const stereoMarks_c& marks, bool chiral,
+                      refhost::refMolecule_c& molecule) {
+    std::vector<uint32_t> atoms(structure.atoms.size(), nowhere);
+    for (size_t i = 0; i < structure.atoms.size(); ++i) {
+        if (hidden[i])
+            continue;
+        const structureAtom_c& a = structure.atoms[i];
+        const uint32_t index = molecule.newAtom(a.element.c_str());
+        refhost::refAtom_c& atom = *molecule.atom(index);
+        atom.place(points[i].x, points[i].y, 0);
+        atom.setCharge(a.charge);
+        atom.setIsotopeMass(a.isotope);
+        setHostRadical(atom, a.radical);
+        atoms[i] = index;
+    }
+    std::vector<uint32_t> bonds;
+    bonds.reserve(structure.bonds.size());
+    for (const structureBond_c& b : structure.bonds)
+        bonds.push_back(hidden[b.first] || hidden[b.second] ? nowhere
+                                                            : molecule.newBond(atoms[b.first], atoms[b.second], b.order));
+    built_c built{atoms, bonds};
+    for (const wedge_c& w : marks.wedges)
+        molecule.bond(bonds[w.bond])->setWedge(wedgeCode(w.direction, w.narrowEnd != structure.bonds[w.bond].first));
+    for (size_t bond : marks.eitherDoubleBonds)
+        molecule.bond(bonds[bond])->setDoubleStereo(doubleStereoEither);
+    if (chiral)
+        molecule.newGroup(groupChiralFlag);
+    return built;
+}
+
+// Marks the double bonds of the drawing that the InChI leaves undefined as
+// of either geometry; false when there is none.
+bool markUndefinedDoubleBonds(const inchiStructure_c& structure, const built_c& built, const std::string& inchi,
+                              const std::string& written, refhost::refMolecule_c& molecule) {
+    bool marked = false;
+    for (const auto& [first, second] : undefinedDoubleBonds(inchi, written, heavyComponents(structure))) {
+        const long bond = bondBetween(structure, first, second);
+        if (bond >= 0 && structure.bonds[size_t(bond)].order == INCHI_BOND_TYPE_DOUBLE &&
+            built.bonds[size_t(bond)] != nowhere) {
+            molecule.bond(built.bonds[size_t(bond)])->setDoubleStereo(doubleStereoEither);
+            marked = true;
+        }
+    }
+    return marked;
+}
+
+// Fixes every atom's hydrogens at the library's count through its valence,
+// for structures whose hydrogens the library's own rules would not give.
+// A hidden hydrogen counts as one of its neighbour's.
+void fixHydrogens(const inchiStructure_c& structure, const std::vector<uint32_t>& atoms,
+                  refhost::refMolecule_c& molecule) {
+    std::vector<int> orderSums(structure.atoms.size(), 0);
+    for (const structureBond_c& b : structure.bonds) {
+        orderSums[b.first] += b.order;
+        orderSums[b.second] += b.order;
+    }
+    for (size_t i = 0; i < atoms.size(); ++i)
+        if (atoms[i] != nowhere)
+            molecule.atom(atoms[i])->setValence(orderSums[i] + structure.atoms[i].hydrogens[0]);
+}
+
+// The InChI the driver writes for the molecule as the SD output carries
+// it (written as a molfile and read back), empty when it writes none.
+std::string writtenInchi(const driverModule_c& driver, refhost::refMolecule_c& drawn, const std::string& words) {
+    refhost::refMolecule_c molecule;
+    try {
+        molfile_n::readMolfile(molfile_n::writeMolfile(drawn, ""), molecule);
+    } catch (const molfile_n::molfileError_c&) {
+        return {};
+    }
+    refhost::refAttributes_c attributes;
+    if (driver.preWrite()(&attributes, &molecule, nullptr) != 1)
+        return {};
+    refhost::memoryOutStream_c stream;
+    const std::string options = words.empty() ? "AUXNONE" : words + " AUXNONE";
+    if (driver.write()(&molecule, &stream, options.c_str(), nullptr) != 1)
+        return {};
+    const std::string text = stream.text();
+    return text.substr(0, text.find('\n'));
+}
+
+// Turns over the wedges of the centres the drawing's InChI gives the other
+// sign; false when there is none.
+bool flipMisdrawnCentres(const inchiStructure_c& structure, const built_c& built, const stereoMarks_c& marks,
+                         const std::string& inchi, const std::string& written, refhost::refMolecule_c& molecule) {
+    bool flipped = false;
+    for (size_t atom : misdrawnCentres(inchi, written, heavyComponents(structure)))
+        for (const wedge_c& w : marks.wedges) {
+            if (w.element != atom || built.bonds[w.bond] == nowhere ||
+                (w.direction != wedgeDirection_e::up && w.direction != wedgeDirection_e::down))
+                continue;
+            const wedgeDirection_e other =
+                w.direction == wedgeDirection_e::up ? wedgeDirection_e::down : wedgeDirection_e::up;
+            molecule.bond(built.bonds[w.bond])->setWedge(wedgeCode(other, w.narrowEnd != structure.bonds[w.bond].first));
+            flipped = true;
+        }
+    return flipped;
+}
+
+}  // namespace
+
+std::string drawInchi(const driverModule_c& driver, const std::string& inchi, refhost::refMolecule_c& molecule) {
+    try {
+        inchiStructure_c structure = structureFromInchi(inchi);
+        makeIsotopicHydrogensExplicit(structure);
+        if (structure.atoms.size() > maxLayoutAtoms)
+            return "the structure has " + std::to_string(structure.atoms.size()) + " atoms; the layout takes at most " +
+                   std::to_string(maxLayoutAtoms);
+        std::vector<point2d_c> points = layoutOf(structure);
+        // A double bond put right by reflecting one side may bring that side
+        // onto the other: the drawing is evened out again, and checked again.
+        if (placeDoubleBonds(structure, points)) {
+            points = relaxedLayout(points, layoutBonds(structure));
+            placeDoubleBonds(structure, points);
+        }
+        const stereoMarks_c marks = stereoMarks(structure, points);
+        const identifierOptions_c options = identifierOptions(inchi);
+        const built_c built =
+            buildMolecule(structure, points, hiddenHydrogens(structure), marks, options.chiral, molecule);
+        // Each remedy changes the drawing where its InChI differs from the
+        // one read, in turn, until the two are the same.
+        const std::function<bool(const std::string&)> remedies[] = {
+            [&](const std::string& written) {
+                return markUndefinedDoubleBonds(structure, built, inchi, written, molecule);
+            },
+            [&](const std::string& written) {
+                return flipMisdrawnCentres(structure, built, marks, inchi, written, molecule);
+            },
+            [&](const std::string&) {
+                fixHydrogens(structure, built.atoms, molecule);
+                return true;
+            },
+        };
+        std::string written = writtenInchi(driver, molecule, options.words);
+        for (const auto& remedy : remedies) {
+            if (written == inchi)
+                return {};
+            if (remedy(written))
+                written = writtenInchi(driver, molecule, options.words);
+        }
+        if (written == inchi)
+            return {};
+        if (!structure.warning.empty())
+            return "the InChI library rebuilt a structure that does not give the InChI back: " + structure.warning;
+        if (written.empty())
+            return "the driver writes no InChI for the structure drawn from the InChI";
+        return "the structure drawn from the InChI gives " + written + " when written again";
+    } catch (const inchiStructureError_c& error) {
+        return error.what();
+    } catch (const stereoDrawingError_c& error) {
+        return error.what();
+    }
+}
+
+}  // namespace converter_n

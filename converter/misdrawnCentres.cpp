@@ -1,0 +1,89 @@
+#include "converter/misdrawnCentres.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <map>
+
+namespace converter_n {
+
+namespace {
+
+// The main part's layer of a kind ('t', 'm'), before any /f or /r part.
+std::string mainLayer(const std::string& inchi, char kind) {
+    size_t start = inchi.find('/');
+    while (start != std::string::npos && start + 1 < inchi.size()) {
+        const char here = inchi[start + 1];
+        if (here == 'f' || here == 'r')
+            break;
+        const size_t end = inchi.find('/', start + 1);
+        if (here == kind)
+            return inchi.substr(start + 2, end == std::string::npos ? std::string::npos : end - start - 2);
+        start = end;
+    }
+    return {};
+}
+
+// Whether a component's signs are inverted ("/m1"): one mark per
+// component, or one for all.
+bool inverted(const std::string& marks, size_t component) {
+    if (marks.empty())
+        return false;
+    const char mark = marks.size() == 1 ? marks[0] : component < marks.size() ? marks[component] : '0';
+    return mark == '1';
+}
+
+// Each centre's sign ('+' or '-', after /m) by atom of the structure; '?'
+// and other marks are left out.
+std::map<size_t, char> signs(const std::string& inchi, const componentAtoms_t& components) {
+    std::map<size_t, char> found;
+    const std::string layer = mainLayer(numberedLayers(inchi), 't');
+    const std::string marks = mainLayer(numberedLayers(inchi), 'm');
+    size_t component = 0, start = 0;
+    while (start <= layer.size() && component < components.size()) {
+        const size_t end = layer.find(';', start);
+        std::string part = layer.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        size_t copies = 1;
+        const size_t star = part.find('*');
+        if (star != std::string::npos) {
+            copies = std::strtoul(part.c_str(), nullptr, 10);
+            part = part.substr(star + 1);
+        }
+        for (size_t k = 0; k < copies && component < components.size(); ++k, ++component) {
+            const std::vector<size_t>& atoms = components[component];
+            size_t at = 0;
+            while (at < part.size()) {
+                if (!std::isdigit(static_cast<unsigned char>(part[at]))) {
+                    ++at;
+                    continue;
+                }
+                char* after = nullptr;
+                const unsigned long number = std::strtoul(part.c_str() + at, &after, 10);
+                at = size_t(after - part.c_str());
+                if (at >= part.size() || (part[at] != '+' && part[at] != '-') || number < 1 || number > atoms.size())
+                    continue;
+                const bool plus = (part[at] == '+') != inverted(marks, component);
+                found[atoms[number - 1]] = plus ? '+' : '-';
+            }
+        }
+        if (end == std::string::npos)
+            break;
+        start = end + 1;
+    }
+    return found;
+}
+
+}  // namespace
+
+std::vector<size_t> misdrawnCentres(const std::string& original, const std::string& written,
+                                    const componentAtoms_t& components) {
+    const std::map<size_t, char> wanted = signs(original, components);
+    std::vector<size_t> misdrawn;
+    for (const auto& [atom, sign] : signs(written, components)) {
+        auto found = wanted.find(atom);
+        if (found != wanted.end() && found->second != sign)
+            misdrawn.push_back(atom);
+    }
+    return misdrawn;
+}
+
+}  // namespace converter_n

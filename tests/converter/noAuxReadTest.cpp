@@ -1,0 +1,207 @@
+// read of InChIs without AuxInfo: each structure is drawn so that the
+// reference executable, reading the SD file, gives the very InChI back, with
+// every kind of stereo; what cannot be drawn so fails alone with its reason;
+// and the drawings pass the drawing check.
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "converter/drawingCheck.h"
+#include "converter/molfile/molfile.h"
+#include "host/hostCodes.h"
+#include "inchiMain.h"
+#include "refhost/refMolecule.h"
+#include "toolRun.h"
+
+using namespace inchiMain_n;
+using namespace toolRun_n;
+
+namespace {
+
+struct hardCase_c {
+    const char* name;
+    const char* inchi;
+    const char* option;  // the option the InChI was written with, "" for none
+};
+
+const hardCase_c hardCases[] = {
+    {"tetrahedral R", "InChI=1S/C4H10O/c1-3-4(2)5/h4-5H,3H2,1-2H3/t4-/m1/s1", ""},
+    {"tetrahedral S", "InChI=1S/C4H10O/c1-3-4(2)5/h4-5H,3H2,1-2H3/t4-/m0/s1", ""},
+    {"three-neighbour centre", "InChI=1S/C7H8OS/c1-9(8)7-5-3-2-4-6-7/h2-6H,1H3/t9-/m1/s1", ""},
+    {"double bond E", "InChI=1S/C4H8/c1-3-4-2/h3-4H,1-2H3/b4-3+", ""},
+    {"double bond Z", "InChI=1S/C4H8/c1-3-4-2/h3-4H,1-2H3/b4-3-", ""},
+    {"double bonds left undefined", "InChI=1S/C4H8N2O2/c1-3(5-7)4(2)6-8/h7-8H,1-2H3", ""},
+    {"allene", "InChI=1S/C5H8/c1-3-5-4-2/h3-4H,1-2H3/t5-/m0/s1", ""},
+    {"allene mirrored", "InChI=1S/C5H8/c1-3-5-4-2/h3-4H,1-2H3/t5-/m1/s1", ""},
+    {"cumulene Z", "InChI=1S/C6H8/c1-3-5-6-4-2/h3-4H,1-2H3/b4-3-", ""},
+    {"cumulene E", "InChI=1S/C6H8/c1-3-5-6-4-2/h3-4H,1-2H3/b4-3+", ""},
+    {"ring cis", "InChI=1S/C8H16/c1-7-5-3-4-6-8(7)2/h7-8H,3-6H2,1-2H3/t7-,8+", ""},
+    {"ring trans", "InChI=1S/C8H16/c1-7-5-3-4-6-8(7)2/h7-8H,3-6H2,1-2H3/t7-,8-/m1/s1", ""},
+    {"ring of five centres",
+     "InChI=1S/C6H10O7/c7-1-2(8)4(5(10)11)13-6(12)3(1)9/h1-4,6-9,12H,(H,10,11)/t1-,2+,3+,4-,6-/m0/s1", ""},
+    {"cation", "InChI=1S/C4H12N/c1-5(2,3)4/h1-4H3/q+1", ""},
+    {"charged and isotopic", "InChI=1S/C7H15F3NO/c1-5(11(2,3)4)6(12)7(8,9)10/h5-6,12H,1-4H3/q+1/i7+1", ""},
+    {"carbon 13 and deuterium", "InChI=1S/C2H6O/c1-2-3/h3H,2H2,1H3/i1+1,3D", ""},
+    {"isotope shift 0", "InChI=1S/C8H5Cl5/c1-2-3-4(9)6(11)8(13)7(12)5(3)10/h2H2,1H3/i9+0", ""},
+    {"radical", "InChI=1S/CH3/h1H3", ""},
+    {"metal salt", "InChI=1S/C2H4O2.Na/c1-2(3)4;/h1H3,(H,3,4);/q;+1/p-1", ""},
+    {"several components", "InChI=1S/3C6H5.2ClH.Sb/c3*1-2-4-6-5-3-1;;;/h3*1-5H;2*1H;/q;;;;;+2/p-2/i6+1;;;;;", ""},
+    {"metal reconnected", "InChI=1/6ClH.Pt/h6*1H;/q;;;;;;+6/p-6/rCl6Pt/c1-7(2,3,4,5)6", "RecMet"},
+    {"azide reconnected", "InChI=1/N3.Na/c1-3-2;/q-1;+1/rN3Na/c1-2-3-4", "RecMet"},
+    {"fixed H", "InChI=1/C2H3ClO2/c3-1-2(4)5/h1H2,(H,4,5)/f/h4H", "FixedH"},
+    {"relative stereo", "InChI=1/C4H10O/c1-3-4(2)5/h4-5H,3H2,1-2H3/t4-/s2", "SUCF"},
+    {"absolute stereo under SUCF", "InChI=1/C4H10O/c1-3-4(2)5/h4-5H,3H2,1-2H3/t4-/m1/s1", "SUCF"},
+    {"racemic stereo", "InChI=1/C8H16/c1-7-5-3-4-6-8(7)2/h7-8H,3-6H2,1-2H3/t7-,8-/s3", "SRac"},
+};
+
+std::string inchiLines(const std::vector<const hardCase_c*>& cases) {
+    std::string text;
+    for (const hardCase_c* c : cases)
+        text += std::string(c->inchi) + "\n";
+    return text;
+}
+
+// The reference executable reads each drawing as the InChI it came from,
+// with the option that InChI was written with.
+TEST(NoAuxReadTest, EachHardCaseDrawnGivesItsInchiBack) {
+    if (!inchiMainAvailable())
+        GTEST_SKIP() << "inchi_main is not installed";
+    scratchDir_c dir;
+    for (const std::string option : {"", "RecMet", "FixedH", "SUCF", "SRac"}) {
+        std::vector<const hardCase_c*> cases;
+        for (const hardCase_c& c : hardCases)
+            if (c.option == option)
+                cases.push_back(&c);
+        const runResult_c read = runTool({"read", dir.file("cases.txt", inchiLines(cases))});
+        EXPECT_EQ(read.exitCode, 0) << read.err;
+        const std::vector<referenceRecord_c> reference =
+            runInchiMainOnText(read.out, option.empty() ? std::vector<std::string>{} : std::vector{option});
+        ASSERT_EQ(reference.size(), cases.size()) << "option " << option << "\n" << read.out;
+        for (size_t i = 0; i < cases.size(); ++i)
+            EXPECT_EQ(reference[i].inchi, cases[i]->inchi) << cases[i]->name;
+    }
+}
+
+// Workers draw as the tool's own process does.
+TEST(NoAuxReadTest, JobsGiveTheSameDrawings) {
+    scratchDir_c dir;
+    std::vector<const hardCase_c*> cases;
+    for (const hardCase_c& c : hardCases)
+        cases.push_back(&c);
+    const std::string input = dir.file("cases.txt", inchiLines(cases));
+    const runResult_c one = runTool({"read", "--jobs", "1", input});
+    const runResult_c two = runTool({"read", "--jobs", "2", input});
+    EXPECT_EQ(one.exitCode, two.exitCode);
+    EXPECT_EQ(one.out, two.out);
+    EXPECT_EQ(one.err, two.err);
+}
+
+struct failingCase_c {
+    const char* inchi;
+    const char* reason;
+};
+
+// Each fails alone, with its reason, and keeps its place between records
+// that are drawn.
+TEST(NoAuxReadTest, WhatCannotBeDrawnFailsWithTheReason) {
+    const failingCase_c failing[] = {
+        {"InChI=1S/C2H6/c1-3", "the InChI library could not rebuild a structure from the InChI: "},
+        {"InChI=1S/301CH4/h301*1H4", "the structure has 301 atoms; the layout takes at most 300"},
+        {"InChI=1S/2C4H6N2O2.Cu/c2*1-3(5-7)4(2)6-8;/h2*1-2H3;/q+1;;+1/b5-3+;;",
+         "the layout draws the double bond between atom 3 and atom 5 with a neighbour in line with it"},
+        {"InChI=1S/C8H14/c1-2-4-6-8-7-5-3-1/h1-2H,3-8H2/b2-1+",
+         "the layout draws the double bond between atom 1 and atom 2, which is part of a ring, cis"},
+    };
+    scratchDir_c dir;
+    std::string text;
+    for (const failingCase_c& f : failing)
+        text += std::string("InChI=1S/CH4/h1H4\n") + f.inchi + "\n";
+    text += "InChI=1S/CH4/h1H4\n";
+    const runResult_c read = runTool({"read", dir.file("failing.txt", text)});
+    EXPECT_EQ(read.exitCode, 1);
+    std::vector<std::string> sd = lines(read.out);
+    EXPECT_EQ(size_t(std::count(sd.begin(), sd.end(), "$$$$")), 2 * std::size(failing) + 1);
+    EXPECT_EQ(lines(read.err).size(), std::size(failing)) << read.err;
+    for (size_t k = 0; k < std::size(failing); ++k) {
+        const std::string record = "failing.txt: record " + std::to_string(2 * k + 2) + " \"\": the InChI on line " +
+                                   std::to_string(2 * k + 2) + ": " + failing[k].reason;
+        EXPECT_NE(read.err.find(record), std::string::npos) << record << "\n" << read.err;
+    }
+}
+
+// --ignore-auxinfo draws every record, even one whose AuxInfo is broken.
+TEST(NoAuxReadTest, IgnoreAuxInfoDrawsFromTheInchi) {
+    scratchDir_c dir;
+    const std::string input = dir.file("aux.txt", "InChI=1S/CH4/h1H4\nAuxInfo=1/0/N:1/rA:xx\n");
+    EXPECT_EQ(runTool({"read", input}).exitCode, 1);
+    const runResult_c drawn = runTool({"read", "--ignore-auxinfo", input});
+    EXPECT_EQ(drawn.exitCode, 0) << drawn.err;
+    EXPECT_NE(drawn.out.find(" C   0  0"), std::string::npos) << drawn.out;
+    EXPECT_EQ(runTool({"write", "--ignore-auxinfo", input}).exitCode, 2);
+}
+
+std::vector<converter_n::point2d_c> pointsOf(refhost::refMolecule_c& molecule, std::vector<uint32_t>& atoms) {
+    atoms = molecule.indicesOfKind(kindAtom);
+    std::vector<converter_n::point2d_c> points;
+    for (uint32_t index : atoms)
+        points.push_back({molecule.atom(index)->x(), molecule.atom(index)->y()});
+    return points;
+}
+
+std::vector<converter_n::layoutBond_c> bondsOf(refhost::refMolecule_c& molecule, const std::vector<uint32_t>& atoms) {
+    std::vector<converter_n::layoutBond_c> bonds;
+    auto position = [&](uint32_t index) { return size_t(std::find(atoms.begin(), atoms.end(), index) - atoms.begin()); };
+    for (uint32_t index : molecule.bondIndices())
+        if (refhost::refBond_c* bond = molecule.bond(index))
+            bonds.push_back({position(bond->first()), position(bond->second()), bond->orderValue()});
+    return bonds;
+}
+
+// The drawings of the bundled samples' InChIs: at least 99 % of them with
+// every bond within 10 % of the median and no two atoms closer than half of
+// it.
+TEST(NoAuxReadTest, DrawingsOfTheSamplesAreReadable) {
+    scratchDir_c dir;
+    std::vector<std::string> args{"write", "--options", "AUXNONE"};
+    for (const std::string& file : sampleFiles())
+        args.push_back(file);
+    const runResult_c written = runTool(args);
+    const runResult_c read = runTool({"read", dir.file("samples.txt", written.out)});
+    std::istringstream in(read.out);
+    molfile_n::sdSplitter_c splitter(in);
+    molfile_n::sdRecord_c record;
+    size_t drawings = 0, readable = 0;
+    std::string faults;
+    while (splitter.next(record)) {
+        refhost::refMolecule_c molecule;
+        molfile_n::readMolfile(record, molecule);
+        std::vector<uint32_t> atoms;
+        const std::vector<converter_n::point2d_c> points = pointsOf(molecule, atoms);
+        if (points.empty())
+            continue;
+        ++drawings;
+        const std::string fault = converter_n::drawingFault(points, bondsOf(molecule, atoms));
+        if (fault.empty())
+            ++readable;
+        else
+            faults += "record " + std::to_string(record.number) + ": " + fault + "\n";
+    }
+    EXPECT_GE(drawings, 500u);
+    EXPECT_GE(readable * 100, drawings * 99) << faults;
+}
+
+// The check itself finds a stretched bond and atoms drawn on top of others.
+TEST(NoAuxReadTest, DrawingCheckFindsFaults) {
+    using converter_n::point2d_c;
+    const std::vector<converter_n::layoutBond_c> chain{{0, 1, 1}, {1, 2, 1}, {2, 3, 1}};
+    const std::vector<point2d_c> zigzag{{0, 0}, {1.3, 0.75}, {2.6, 0}, {3.9, 0.75}};
+    EXPECT_EQ(converter_n::drawingFault(zigzag, chain), "");
+    const std::vector<point2d_c> stretched{{0, 0}, {1.3, 0.75}, {2.6, 0}, {4.6, 0.75}};
+    EXPECT_NE(converter_n::drawingFault(stretched, chain).find("bond 3-4"), std::string::npos);
+    const std::vector<converter_n::layoutBond_c> twoBonds{{0, 1, 1}, {2, 3, 1}};
+    const std::vector<point2d_c> crowded{{0, 0}, {1.5, 0}, {0.2, 0.3}, {0.2, 1.8}};
+    EXPECT_NE(converter_n::drawingFault(crowded, twoBonds).find("atoms 1 and 3"), std::string::npos);
+}
+
+}  // namespace
