@@ -25,6 +25,8 @@ size_t inchiAtomLimit(const std::string& options) {
     return largeMoleculesAsked(options) ? inchiGeneration_n::largeMoleculesAtomLimit : inchiGeneration_n::atomLimit;
 }
 
+size_t mostInchiAtoms() { return inchiAtomLimit(largeMoleculesWord); }
+
 std::string inchiAtomLimitText(const std::string& options) {
     std::string text = std::to_string(inchiAtomLimit(options)) + " the InChI library " +
                        inchiGeneration_n::libraryVersion + " takes";

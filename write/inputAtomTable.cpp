@@ -11,6 +11,7 @@
 #include "write/inchiAtomArray.h"
 #include "write/inputAtomFiller.h"
 #include "write/threeDRule.h"
+#include "write/writeRefusals.h"
 
 namespace InChI_n {
 
@@ -54,7 +55,7 @@ void buildInputAtoms(molecule_c& molecule, inchi_Input& input, bool addTavrelH) 
     collectAtoms(molecule, atoms);
     const uint32_t count = atoms.bitCount();
     // num_atoms would wrap; refused like an array that cannot be had.
-    if (count > maxInputAtoms) throw std::bad_alloc();
+    if (!atomCountFitsRecord(count)) throw std::bad_alloc();
     inchiAtomArray_c records(count);
     const recordsByAtom_c recordsByAtom(atoms);
     const bool is3D = isThreeD(molecule, atoms);
