@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstring>
 
+#include "containers/setMembers.h"
 #include "driver/driverErrors.h"
 #include "driver/inchiLibrary.h"
 #include "host/hostCodes.h"
@@ -154,8 +155,7 @@ int inputAtomFiller_c::fillNeighbours(atom_c& atom, inchi_Atom& record) {
     record.num_bonds = static_cast<AT_NUM>(count);
     int orderSum = 0;
     uint32_t i = 0;
-    uint32_t neighbour = 0;
-    for (bool more = neighbours_.nextSetBit(0, neighbour); more; more = neighbours_.nextSetBit(neighbour + 1, neighbour)) {
+    forEachMember(neighbours_, [&](uint32_t neighbour) {
         bond_c* bond = findBond(atom, neighbour);
         // Without the shared bond there is no order to write, and without a
         // record index the neighbour would point at a record nobody fills.
@@ -167,7 +167,7 @@ int inputAtomFiller_c::fillNeighbours(atom_c& atom, inchi_Atom& record) {
         record.bond_stereo[i] = hostToInchiStereo(atom, *bond);
         orderSum += order;
         ++i;
-    }
+    });
     return orderSum;
 }
 

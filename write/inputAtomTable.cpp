@@ -4,6 +4,7 @@
 #include <new>
 
 #include "containers/bitSet_c.h"
+#include "containers/setMembers.h"
 #include "driver/driverErrors.h"
 #include "driver/inchiLibrary.h"
 #include "host/hostCodes.h"
@@ -17,15 +18,6 @@ namespace InChI_n {
 
 namespace {
 
-// Calls visit(index) for every member of the set in ascending order.
-template <class Visit>
-void forEachMember(const bitSet_c& set, Visit visit) {
-    uint32_t index = 0;
-    for (bool more = set.nextSetBit(0, index); more; more = set.nextSetBit(index + 1, index)) {
-        visit(index);
-    }
-}
-
 // Union of the kinds of atom objects, asked for in their order.
 void collectAtoms(molecule_c& molecule, bitSet_c& atoms) {
     molecule.objectsOfKind(atoms, atomObjectKinds[0]);
@@ -38,14 +30,13 @@ void collectAtoms(molecule_c& molecule, bitSet_c& atoms) {
 
 // The first 3D atom decides; a missing atom met before it is refused, since
 // the coordinates of the whole molecule cannot be judged without it.
+// The host is asked for z once per atom.
 bool isThreeD(molecule_c& molecule, const bitSet_c& atoms) {
-    uint32_t index = 0;
-    for (bool more = atoms.nextSetBit(0, index); more; more = atoms.nextSetBit(index + 1, index)) {
+    return anyMember(atoms, [&](uint32_t index) {
         atom_c* atom = molecule.atomAt(index);
         if (!atom) throw badAtom_c();
-        if (zMakesThreeD(atom->z3D())) return true;
-    }
-    return false;
+        return zMakesThreeD(atom->z3D());
+    });
 }
 
 }  // namespace
