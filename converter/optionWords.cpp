@@ -84,8 +84,8 @@ std::vector<std::string> unrecognisedWords(const std::string& options) {
     std::istringstream words(options);
     std::string word;
     while (words >> word) {
-        const bool told = std::any_of(unknown.begin(), unknown.end(),
-                                      [&](const std::string& other) { return equalsAnyCase(other.c_str(), word.c_str()); });
+        auto sameWord = [&](const std::string& other) { return equalsAnyCase(other.c_str(), word.c_str()); };
+        const bool told = std::any_of(unknown.begin(), unknown.end(), sameWord);
         if (told || isDriverWord(word))
             continue;
         if (!libraryRecognises(word))

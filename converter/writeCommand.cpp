@@ -46,7 +46,8 @@ class writeCommand_c
     : public recordsOf_c<molfile_n::sdRecord_c, molfile_n::sdSplitter_c, encodeSdRecord, decodeSdRecord> {
 public:
     writeCommand_c(const driverModule_c& driver, writeSettings_c settings)
-        : driver_(driver), settings_(std::move(settings)), withAuxInfo_(!InChI_n::suppressesAuxInfo(settings_.options.c_str())) {}
+        : driver_(driver), settings_(std::move(settings)),
+          withAuxInfo_(!InChI_n::suppressesAuxInfo(settings_.options.c_str())) {}
 
 private:
     std::string labelOf(const molfile_n::sdRecord_c& record) const override {
