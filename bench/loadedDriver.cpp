@@ -1,6 +1,6 @@
 #include "bench/loadedDriver.h"
 
-#include "driver/libraryLock.h"
+#include "driver/moduleLifetime.h"
 
 namespace bench_n {
 

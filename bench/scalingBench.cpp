@@ -15,8 +15,8 @@
 #include "bench/loadedDriver.h"
 #include "bench/shapes.h"
 #include "bench/writeSteps.h"
+#include "converter/inchiAtomLimit.h"
 #include "driver/inchiLibrary.h"
-#include "inchiGeneration.h"
 #include "read/structureBuilder.h"
 #include "refhost/refStreams.h"
 #include "write/inputAtomTable.h"
@@ -29,15 +29,9 @@ namespace bench_n {
 namespace {
 
 const uint32_t allSizes[] = {10, 32, 100, 316, 1000, 3162, 10000, InChI_n::maxInputAtoms};
-// The most atoms the InChI library takes, with LargeMolecules where it has it.
-constexpr uint32_t libraryLimit = inchiGeneration_n::largeMoleculesAtomLimit != 0
-                                      ? inchiGeneration_n::largeMoleculesAtomLimit
-                                      : inchiGeneration_n::atomLimit;
 // GetINCHI takes seconds on the largest molecules: one repetition of those.
 constexpr uint32_t oneRepetitionAbove = 3162;
 
-// The write options a size needs.
-const char* sizeOptions(uint32_t atoms) { return atoms > inchiGeneration_n::atomLimit ? "LargeMolecules" : ""; }
 
 void perAtom(benchmark::State& state, uint32_t atoms) {
     state.counters["atoms"] = atoms;
@@ -82,7 +76,8 @@ void scaleLibrary(benchmark::State& state, shape_e shape, uint32_t atoms) {
     startLinkedParts();
     const auto molecule = hostMolecule(makeShape(shape, atoms));
     InChI_n::inputRecord_c input;
-    InChI_n::prepareInput(*molecule, input.get(), InChI_n::buildWriteOptions(*molecule, sizeOptions(atoms)));
+    const std::string options = converter_n::optionsForAtoms(atoms);
+    InChI_n::prepareInput(*molecule, input.get(), InChI_n::buildWriteOptions(*molecule, options.c_str()));
     int failed = 0;
     const countedSection_c counted;
     for (auto _ : state) {
@@ -98,14 +93,15 @@ void scaleOwn(benchmark::State& state, shape_e shape, uint32_t atoms) {
     startLinkedParts();
     const auto molecule = hostMolecule(makeShape(shape, atoms));
     answer_c answer;
-    InChI_n::prepareInput(*molecule, answer.input.get(), InChI_n::buildWriteOptions(*molecule, sizeOptions(atoms)));
+    const std::string options = converter_n::optionsForAtoms(atoms);
+    InChI_n::prepareInput(*molecule, answer.input.get(), InChI_n::buildWriteOptions(*molecule, options.c_str()));
     answer.code = GetINCHI(&answer.input.get(), &answer.output.get());
     refhost::memoryOutStream_c stream;
     int failed = 0;
     const countedSection_c counted;
     for (auto _ : state) {
         stream.clear();
-        failed += writeWithAnswer(*molecule, stream, sizeOptions(atoms), answer.code, answer.output.get()) != 1;
+        failed += writeWithAnswer(*molecule, stream, options.c_str(), answer.code, answer.output.get()) != 1;
     }
     if (failed != 0) state.SkipWithError("the write steps refused the molecule");
     perAtom(state, atoms);
@@ -133,8 +129,8 @@ void registerSizes(const char* name, Run run, uint32_t largest, bool callsLibrar
 const bool registered = [] {
     registerSizes("scaleTable", scaleTable, InChI_n::maxInputAtoms, false);
     registerSizes("scaleBuilder", scaleBuilder, InChI_n::maxInputAtoms, false);
-    registerSizes("scaleLibrary", scaleLibrary, libraryLimit, true);
-    registerSizes("scaleOwn", scaleOwn, libraryLimit, true);
+    registerSizes("scaleLibrary", scaleLibrary, converter_n::mostInchiAtoms(), true);
+    registerSizes("scaleOwn", scaleOwn, converter_n::mostInchiAtoms(), true);
     return true;
 }();
 

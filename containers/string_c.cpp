@@ -2,15 +2,9 @@
 
 #include <cstring>
 
+#include "containers/cLocaleBytes.h"
+
 namespace {
-
-// C-locale classes on the byte value, independent of any locale the host sets.
-bool isWhite(char c) {
-    const auto v = static_cast<unsigned char>(c);
-    return v == 0x20 || (v >= 0x09 && v <= 0x0D);
-}
-
-char upperCase(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
 uint32_t textLength(const char* source) { return static_cast<uint32_t>(std::strlen(source)); }
 
@@ -107,10 +101,10 @@ string_c& string_c::prefixWords(char c) {
     bool inWord = false;
     for (uint32_t i = 0; i < n; ++i) {
         const char ch = text[i];
-        if (!inWord && !isWhite(ch)) {
+        if (!inWord && !isWhiteByte(ch)) {
             fresh[out++] = c;
             inWord = true;
-        } else if (inWord && isWhite(ch)) {
+        } else if (inWord && isWhiteByte(ch)) {
             inWord = false;
         }
         fresh[out++] = ch;
@@ -124,13 +118,13 @@ string_c& string_c::prefixWords(char c) {
 
 string_c& string_c::toUpper() {
     if (!text) return *this;
-    for (char* p = text; *p != '\0'; ++p) *p = upperCase(*p);
+    for (char* p = text; *p != '\0'; ++p) *p = upperCaseByte(*p);
     return *this;
 }
 
 string_c& string_c::trimRight() {
     if (!text) return *this;
-    while (textSize > 1 && isWhite(text[textSize - 2])) {
+    while (textSize > 1 && isWhiteByte(text[textSize - 2])) {
         text[textSize - 2] = '\0';
         --textSize;
     }
@@ -138,9 +132,9 @@ string_c& string_c::trimRight() {
 }
 
 string_c& string_c::trimLeft() {
-    if (!text || !isWhite(text[0])) return *this;
+    if (!text || !isWhiteByte(text[0])) return *this;
     uint32_t count = 0;
-    while (text[count] != '\0' && isWhite(text[count])) ++count;
+    while (text[count] != '\0' && isWhiteByte(text[count])) ++count;
     return erase(0, count);
 }
 

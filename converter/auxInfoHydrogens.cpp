@@ -4,7 +4,6 @@
 
 #include "converter/auxInfoParse.h"
 #include "host/hostCodes.h"
-#include "read/firstReferenceOrder.h"
 #include "refhost/refMolecule.h"
 
 namespace converter_n {
@@ -32,7 +31,7 @@ auxInfoFacts_c encodeAuxInfoHydrogens(const auxInfoParse_c& parsed, refhost::ref
     // the driver built from, and read/ states the order it made their atoms
     // in. A molecule of another size did not come from this text: nothing is
     // matched then.
-    std::vector<int> order = InChI_n::Read_n::firstReferenceOrder(parsed.input());
+    const std::vector<int>& order = parsed.builtOrder();
     const std::vector<uint32_t>& atoms = molecule.indicesOfKind(kindAtom);
     if (atoms.size() != order.size())
         return facts;

@@ -22,7 +22,7 @@ struct auxInfoFacts_c {
 // order sum plus those hydrogens, so that the molfile's valence field carries
 // them; the other atoms keep no valence. molecule must be what TavrRead built
 // from the AuxInfo parsed: its atoms, in index order, are the library's atom records in
-// the order read/firstReferenceOrder.h states.
+// the parse's builtOrder().
 auxInfoFacts_c encodeAuxInfoHydrogens(const auxInfoParse_c& parsed, refhost::refMolecule_c& molecule);
 
 }  // namespace converter_n

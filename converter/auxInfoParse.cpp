@@ -1,24 +1,19 @@
 #include "converter/auxInfoParse.h"
 
-#include <cstring>
-#include <vector>
-
 #include "driver/inchiLibrary.h"
+#include "read/firstReferenceOrder.h"
 
 namespace converter_n {
 
 auxInfoParse_c::auxInfoParse_c(const std::string& auxInfo) {
-    std::memset(&input_, 0, sizeof input_);
-    std::memset(&data_, 0, sizeof data_);
-    data_.pInp = &input_;
     std::vector<char> text(auxInfo.begin(), auxInfo.end());
     text.push_back('\0');
     const int addHydrogens = 0;
     const int sameUnknownAndUndefined = 0;
-    int rc = Get_inchi_Input_FromAuxInfo(text.data(), addHydrogens, sameUnknownAndUndefined, &data_);
+    int rc = Get_inchi_Input_FromAuxInfo(text.data(), addHydrogens, sameUnknownAndUndefined, &parse_.parserData());
     ok_ = InChI_n::librarySucceeded(rc);
+    if (ok_)
+        builtOrder_ = InChI_n::Read_n::firstReferenceOrder(parse_.records());
 }
-
-auxInfoParse_c::~auxInfoParse_c() { Free_inchi_Input(&input_); }
 
 }  // namespace converter_n

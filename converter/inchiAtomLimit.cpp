@@ -1,8 +1,6 @@
 #include "converter/inchiAtomLimit.h"
 
-#include <algorithm>
-#include <cctype>
-
+#include "containers/cLocaleBytes.h"
 #include "inchiGeneration.h"
 
 namespace converter_n {
@@ -11,16 +9,11 @@ namespace {
 
 constexpr char largeMoleculesWord[] = "LargeMolecules";
 
-std::string upper(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
-    return text;
-}
-
 }  // namespace
 
 bool largeMoleculesAsked(const std::string& options) {
     return inchiGeneration_n::largeMoleculesAtomLimit != 0 &&
-           upper(options).find(upper(largeMoleculesWord)) != std::string::npos;
+           containsAnyCase(options.c_str(), largeMoleculesWord);
 }
 
 std::string optionsForAtoms(size_t atoms) {
@@ -31,6 +24,8 @@ std::string optionsForAtoms(size_t atoms) {
 size_t inchiAtomLimit(const std::string& options) {
     return largeMoleculesAsked(options) ? inchiGeneration_n::largeMoleculesAtomLimit : inchiGeneration_n::atomLimit;
 }
+
+size_t mostInchiAtoms() { return inchiAtomLimit(largeMoleculesWord); }
 
 std::string inchiAtomLimitText(const std::string& options) {
     std::string text = std::to_string(inchiAtomLimit(options)) + " the InChI library " +

@@ -13,6 +13,9 @@ namespace converter_n {
 bool largeMoleculesAsked(const std::string& options);
 
 size_t inchiAtomLimit(const std::string& options);
+// The most atoms the library takes under any options: with LargeMolecules
+// where the generation has it.
+size_t mostInchiAtoms();
 // The option text that lets the library take a structure of that many atoms:
 // none, or LargeMolecules above the usual limit where the library has it.
 std::string optionsForAtoms(size_t atoms);

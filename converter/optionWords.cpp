@@ -3,34 +3,25 @@
 #include <inchi_api.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cstring>
 #include <sstream>
+
+#include "containers/cLocaleBytes.h"
+#include "write/driverOptionWords.h"
 
 namespace converter_n {
 
 namespace {
 
-// Words the driver itself reads, or adds to what it hands the library:
-// they are the driver's, whatever the library makes of them.
-const char* const driverWords[] = {"SUCF", "ChiralFlagOn", "ChiralFlagOff", "AddTavrelH", "AUXNONE", "NEWPS"};
-
-std::string upper(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::toupper(c)); });
-    return text;
-}
-
-bool isDriverWord(const std::string& word) {
-    return std::any_of(std::begin(driverWords), std::end(driverWords),
-                       [&](const char* known) { return upper(word) == upper(known); });
-}
+// Words the driver itself reads, or adds to what it hands the library, are
+// the driver's, whatever the library makes of them.
+bool isDriverWord(const std::string& word) { return InChI_n::isDriverOptionWord(word.c_str()); }
 
 bool tellsOfUnknownOption(const char* text) {
     if (!text)
         return false;
-    const std::string said = upper(text);
-    return said.find("UNRECOGNIZED OPTION") != std::string::npos ||
-           said.find("UNRECOGNISED OPTION") != std::string::npos || said.find("UNKNOWN OPTION") != std::string::npos;
+    return containsAnyCase(text, "UNRECOGNIZED OPTION") || containsAnyCase(text, "UNRECOGNISED OPTION") ||
+           containsAnyCase(text, "UNKNOWN OPTION");
 }
 
 // Asks the library to convert methane with the word alone and reads what it
@@ -93,8 +84,8 @@ std::vector<std::string> unrecognisedWords(const std::string& options) {
     std::istringstream words(options);
     std::string word;
     while (words >> word) {
-        const bool told = std::any_of(unknown.begin(), unknown.end(),
-                                      [&](const std::string& other) { return upper(other) == upper(word); });
+        auto sameWord = [&](const std::string& other) { return equalsAnyCase(other.c_str(), word.c_str()); };
+        const bool told = std::any_of(unknown.begin(), unknown.end(), sameWord);
         if (told || isDriverWord(word))
             continue;
         if (!libraryRecognises(word))

@@ -6,7 +6,6 @@
 
 #include "converter/auxInfoParse.h"
 #include "converter/molfile/hostMolecule.h"
-#include "read/firstReferenceOrder.h"
 
 namespace converter_n {
 
@@ -21,7 +20,7 @@ std::pair<size_t, size_t> listedPlace(const molfile_n::molBond_c& bond) {
 std::optional<molfile_n::molStructure_c> inOriginalOrder(refhost::refMolecule_c& molecule,
                                                          const auxInfoParse_c& parsed) {
     molfile_n::molStructure_c built = molfile_n::structureOf(molecule);
-    const std::vector<int> records = InChI_n::Read_n::firstReferenceOrder(parsed.input());
+    const std::vector<int>& records = parsed.builtOrder();
     if (!parsed.ok() || records.size() != built.atoms.size())
         return std::nullopt;
     molfile_n::molStructure_c original = built;

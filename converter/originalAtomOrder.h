@@ -1,7 +1,7 @@
 #pragma once
 // The structure TavrRead built, put back in the atom order of the molecule
 // the AuxInfo was written from. The driver makes host atoms in first-reference
-// order (read/firstReferenceOrder.h); the library's records of the same
+// order (the parse's builtOrder()); the library's records of the same
 // AuxInfo come in the order of its /rA layer, which lists the original atoms
 // by their numbers, the numbers its /N layer maps the canonical ones to.
 

@@ -3,15 +3,23 @@
 #include <unordered_map>
 
 #include "converter/inchiAtomLimit.h"
-#include "driver/inchiLibrary.h"
 #include "host/hostCodes.h"
 #include "refhost/refMolecule.h"
+#include "write/writeRefusals.h"
 
 namespace converter_n {
 
 namespace {
 
 using InChI_n::maxInchiNeighbours;
+
+// The atoms the driver counts: those of every atom object kind.
+size_t atomCount(refhost::refMolecule_c& molecule) {
+    size_t count = 0;
+    for (const int32_t kind : atomObjectKinds)
+        count += molecule.indicesOfKind(kind).size();
+    return count;
+}
 
 // 1-based atom numbers in file order, which is ascending index order.
 std::unordered_map<uint32_t, size_t> atomNumbers(refhost::refMolecule_c& molecule) {
@@ -30,9 +38,10 @@ std::string bondReason(int order) {
 }  // namespace
 
 std::string refusalReason(refhost::refMolecule_c& molecule, const std::string& options) {
+    const size_t count = atomCount(molecule);
+    if (count > inchiAtomLimit(options))
+        return std::to_string(count) + " atoms, more than the " + inchiAtomLimitText(options);
     const std::vector<uint32_t>& atoms = molecule.indicesOfKind(kindAtom);
-    if (atoms.size() > inchiAtomLimit(options))
-        return std::to_string(atoms.size()) + " atoms, more than the " + inchiAtomLimitText(options);
     std::unordered_map<uint32_t, size_t> numbers = atomNumbers(molecule);
     for (uint32_t index : atoms) {
         refhost::refAtom_c* atom = molecule.atom(index);
@@ -41,14 +50,14 @@ std::string refusalReason(refhost::refMolecule_c& molecule, const std::string& o
         if (!isWritableAtomKind(atom->kindValue()))
             return "atom " + std::to_string(numbers[index]) + " (" + atom->symbolText() +
                    ") is a query or pseudo atom, not an element";
-        if (atom->bondIndices().size() > maxInchiNeighbours)
+        if (!InChI_n::neighbourCountFitsRecord(atom->bondIndices().size()))
             return "atom " + std::to_string(numbers[index]) + " (" + atom->symbolText() + ") has " +
                    std::to_string(atom->bondIndices().size()) + " neighbours, more than the " +
                    std::to_string(maxInchiNeighbours) + " the InChI library takes";
     }
     for (uint32_t index : molecule.bondIndices()) {
         refhost::refBond_c* bond = molecule.bond(index);
-        if (bond && (bond->orderValue() < 1 || bond->orderValue() > 3))
+        if (bond && !InChI_n::isWritableBondOrder(bond->orderValue()))
             return bondReason(bond->orderValue()) + " between atoms " + std::to_string(numbers[bond->first()]) +
                    " and " + std::to_string(numbers[bond->second()]) + "; InChI takes single, double and triple bonds";
     }

@@ -3,6 +3,7 @@
 #include "converter/inchiAtomLimit.h"
 #include "converter/layout2d.h"
 #include "converter/toolOptions.h"
+#include "driver/inchiLibrary.h"
 
 namespace converter_n {
 
@@ -73,7 +74,8 @@ record number, the ID or title and the reason: for input that cannot be
 parsed, the line and the field; where the InChI library refused the
 structure, its own error text and code. Bytes that are not printable are shown as
 \xHH. The driver refuses aromatic (type 4) and query bonds, query and pseudo
-atoms (A, Q, *, L, R#, LP, ...), atoms with more than 20 neighbours and
+atoms (A, Q, *, L, R#, LP, ...), atoms with more than )" +
+           std::to_string(InChI_n::maxInchiNeighbours) + R"( neighbours and
 structures of more atoms than the InChI library takes: at most )" +
            inchiAtomLimitsSummary() + R"(.
 A structure without atoms has no InChI.

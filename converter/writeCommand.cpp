@@ -1,7 +1,6 @@
 // tavr-inchi write: SD records in, InChI (and AuxInfo, InChIKey) lines out.
 
 #include <algorithm>
-#include <cctype>
 
 #include "converter/commands.h"
 #include "converter/driverModule.h"
@@ -18,17 +17,11 @@
 #include "refhost/refAttributes.h"
 #include "refhost/refMolecule.h"
 #include "refhost/refStreams.h"
+#include "write/driverOptionWords.h"
 
 namespace converter_n {
 
 namespace {
-
-// The driver leaves out the AuxInfo when the options hold AUXNONE in any case.
-bool auxInfoWanted(const std::string& options) {
-    std::string upper = options;
-    std::transform(upper.begin(), upper.end(), upper.begin(), [](unsigned char c) { return char(std::toupper(c)); });
-    return upper.find("AUXNONE") == std::string::npos;
-}
 
 std::string oneLine(std::string text) {
     std::replace(text.begin(), text.end(), '\t', ' ');
@@ -55,7 +48,8 @@ class writeCommand_c
     : public recordsOf_c<molfile_n::sdRecord_c, molfile_n::sdSplitter_c, encodeSdRecord, decodeSdRecord> {
 public:
     writeCommand_c(const driverModule_c& driver, writeSettings_c settings)
-        : driver_(driver), settings_(std::move(settings)), withAuxInfo_(auxInfoWanted(settings_.options)) {}
+        : driver_(driver), settings_(std::move(settings)),
+          withAuxInfo_(!InChI_n::suppressesAuxInfo(settings_.options.c_str())) {}
 
 private:
     std::string labelOf(const molfile_n::sdRecord_c& record) const override {

@@ -25,6 +25,14 @@ static_assert(int32_t{INCHI_RADICAL_NONE} == radicalNone && int32_t{INCHI_RADICA
                   int32_t{INCHI_RADICAL_TRIPLET} == radicalTriplet,
               "radical numbering");
 
+// An isotopic_mass within ISOTOPIC_SHIFT_MAX of ISOTOPIC_SHIFT_FLAG is no mass
+// but a shift, isotopic_mass - ISOTOPIC_SHIFT_FLAG, from the element's
+// average mass.
+constexpr bool isIsotopicShift(int32_t isotopicMass) {
+    return isotopicMass >= ISOTOPIC_SHIFT_FLAG - ISOTOPIC_SHIFT_MAX &&
+           isotopicMass <= ISOTOPIC_SHIFT_FLAG + ISOTOPIC_SHIFT_MAX;
+}
+
 // GetINCHI and the AuxInfo parser succeed with "okay" and with "warning".
 constexpr bool librarySucceeded(int code) { return code == inchi_Ret_OKAY || code == inchi_Ret_WARNING; }
 

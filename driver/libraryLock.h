@@ -9,14 +9,8 @@ class mutex_c;
 namespace InChI_n {
 
 // Null before start-up, after unload, and for the module's whole life when the
-// core library made no lock object.
+// core library made no lock object; driver/moduleLifetime.h makes and releases it.
 mutex_c*& libraryLock();
-
-// Load step: TavrCreateMutex into the lock reference, and the unload step
-// registered as the module's exit handler.
-void startModule();
-// Unload step: release the lock object, if any, and forget it.
-void stopModule();
 
 // Holds the library lock (when there is one) for exactly the duration of call();
 // the lock is given back also when call() ends by an exception.

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "contractBreach.h"
-#include "driver/libraryLock.h"
+#include "driver/moduleLifetime.h"
 
 namespace fuzz_n {
 

@@ -76,8 +76,8 @@ private:
 
 int32_t atomKind(uint8_t selector) {
     switch (selector % 4) {
-    case 1: return kindAtomExtra45;
-    case 2: return kindAtomExtra51;
+    case 1: return kindOtherAtom45;
+    case 2: return kindOtherAtom51;
     default: return kindAtom;
     }
 }
@@ -160,9 +160,9 @@ private:
 };
 
 uint8_t kindSelector(refMolecule_c& molecule, uint32_t index) {
-    for (uint32_t i : molecule.indicesOfKind(kindAtomExtra45))
+    for (uint32_t i : molecule.indicesOfKind(kindOtherAtom45))
         if (i == index) return 1;
-    for (uint32_t i : molecule.indicesOfKind(kindAtomExtra51))
+    for (uint32_t i : molecule.indicesOfKind(kindOtherAtom51))
         if (i == index) return 2;
     return 0;
 }

@@ -12,12 +12,14 @@ enum : int32_t {
     kindAtom = 21,
     kindBond = 22,
     kindGroup = 24,
-    kindAtomExtra45 = 45,
-    kindAtomExtra51 = 51,
+    // Two more kinds whose objects are atoms. What sets them apart from kind
+    // 21 is the host's own and not known here, so they keep their numbers.
+    kindOtherAtom45 = 45,
+    kindOtherAtom51 = 51,
 };
 
 // The kinds whose objects are atoms, in the order the writer asks for them.
-constexpr int32_t atomObjectKinds[] = {kindAtom, kindAtomExtra51, kindAtomExtra45};
+constexpr int32_t atomObjectKinds[] = {kindAtom, kindOtherAtom51, kindOtherAtom45};
 
 constexpr bool isAtomObjectKind(int32_t kind) {
     for (const int32_t atomKind : atomObjectKinds)
@@ -31,10 +33,12 @@ constexpr bool isAtomObjectKind(int32_t kind) {
 enum : int32_t {
     atomKindElement = 0,
     atomKindQuery = 1,
-    atomKindElementToo = 2,
+    // Written like an element; what else the host means by kind 2 is not
+    // known, so it keeps its number.
+    atomKind2 = 2,
 };
 
-constexpr bool isWritableAtomKind(int32_t kind) { return kind == atomKindElement || kind == atomKindElementToo; }
+constexpr bool isWritableAtomKind(int32_t kind) { return kind == atomKindElement || kind == atomKind2; }
 
 // Count codes of atom_c::count and atom_c::setCount.
 enum : int32_t {
@@ -95,12 +99,13 @@ void setHostRadical(Atom& atom, int32_t radical) {
 
 // Wedge codes of bond_c::wedge and setWedge: 1 up, 2 down and 3 either, seen
 // from the bond's first end; 6, 7 and 8 the same seen from its second end.
-// The host also gives 12 and 13, which read like 1 and 6. 0: no wedge.
+// The host also gives 12 and 13, which read like 1 and 6; what sets them apart
+// from 1 and 6 is not known, so they keep their numbers. 0: no wedge.
 enum : int32_t {
     wedgeNone = 0,
     wedgeUp = 1, wedgeDown = 2, wedgeEither = 3,
     wedgeUpFromSecondEnd = 6, wedgeDownFromSecondEnd = 7, wedgeEitherFromSecondEnd = 8,
-    wedgeUpToo = 12, wedgeUpFromSecondEndToo = 13,
+    wedgeUp12 = 12, wedgeUpFromSecondEnd13 = 13,
 };
 
 enum class wedgeDirection_e : int8_t { none, up, down, either, unknown };
@@ -116,11 +121,11 @@ constexpr wedgeReading_c readWedge(int32_t code) {
     switch (code) {
     case wedgeNone: return {wedgeDirection_e::none, false};
     case wedgeUp:
-    case wedgeUpToo: return {wedgeDirection_e::up, false};
+    case wedgeUp12: return {wedgeDirection_e::up, false};
     case wedgeDown: return {wedgeDirection_e::down, false};
     case wedgeEither: return {wedgeDirection_e::either, false};
     case wedgeUpFromSecondEnd:
-    case wedgeUpFromSecondEndToo: return {wedgeDirection_e::up, true};
+    case wedgeUpFromSecondEnd13: return {wedgeDirection_e::up, true};
     case wedgeDownFromSecondEnd: return {wedgeDirection_e::down, true};
     case wedgeEitherFromSecondEnd: return {wedgeDirection_e::either, true};
     default: return {};

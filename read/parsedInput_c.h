@@ -20,6 +20,8 @@ public:
     parsedInput_c& operator=(const parsedInput_c&) = delete;
 
     InchiInpData& parserData() { return data; }
+    const InchiInpData& parserData() const { return data; }
+    const inchi_Input& records() const { return input; }
 
 private:
     inchi_Input input;

@@ -16,9 +16,6 @@ namespace Read_n {
 
 namespace {
 
-constexpr int32_t lowestIsotopeShift = ISOTOPIC_SHIFT_FLAG - ISOTOPIC_SHIFT_MAX;
-constexpr int32_t highestIsotopeShift = ISOTOPIC_SHIFT_FLAG + ISOTOPIC_SHIFT_MAX;
-
 // Whether an element name ends within its field.
 bool terminated(const char (&name)[ATOM_EL_LEN]) {
     for (const char c : name)
@@ -34,15 +31,15 @@ bool terminated(const char (&name)[ATOM_EL_LEN]) {
 // before the molecule is touched.
 void checkRecords(const InchiInpData& data) {
     const inchi_Input* input = data.pInp;
-    if (!input) throw badData();
-    if (input->num_atoms > 0 && !input->atom) throw badData();
+    if (!input) throw badData_c();
+    if (input->num_atoms > 0 && !input->atom) throw badData_c();
     for (int32_t i = 0; i < input->num_atoms; ++i) {
         const inchi_Atom& record = input->atom[i];
-        if (record.num_bonds > MAXVAL) throw badData();
-        if (record.elname[0] == '\0' || !terminated(record.elname)) throw badData();
+        if (record.num_bonds > MAXVAL) throw badData_c();
+        if (record.elname[0] == '\0' || !terminated(record.elname)) throw badData_c();
         for (int32_t j = 0; j < record.num_bonds; ++j) {
             const int32_t neighbour = record.neighbor[j];
-            if (neighbour < 0 || neighbour >= input->num_atoms || neighbour == i) throw badData();
+            if (neighbour < 0 || neighbour >= input->num_atoms || neighbour == i) throw badData_c();
         }
     }
 }
@@ -54,10 +51,13 @@ int32_t truncatedMass(double mass) {
     return static_cast<int32_t>(mass);
 }
 
-// An isotopic_mass near ISOTOPIC_SHIFT_FLAG is a shift from the element's
-// average mass; the host wants the mass number itself.
-int32_t isotopeMassOf(atom_c& atom, int32_t recorded) {
-    if (recorded < lowestIsotopeShift || recorded > highestIsotopeShift) return recorded;
+// The host's isotope mass of a record's isotopic_mass: the host wants the mass
+// number itself, so a shift is added to the element's average mass, truncated
+// as the host reads its average masses. The molfile layer rounds instead
+// (converter/molfile/molAtom.cpp): a molfile's mass difference counts from
+// the rounded average mass.
+int32_t isotopicShiftToHostMass(atom_c& atom, int32_t recorded) {
+    if (!isIsotopicShift(recorded)) return recorded;
     return recorded + truncatedMass(TavrAtomicNumberToMass(atom.atomicNumber(), 0)) - ISOTOPIC_SHIFT_FLAG;
 }
 
@@ -99,7 +99,7 @@ void structureBuilder_c::build(const InchiInpData& data) {
 }
 
 atom_c* structureBuilder_c::getAtom(int16_t record) {
-    if (record < 0) throw badData();
+    if (record < 0) throw badData_c();
     const size_t at = static_cast<size_t>(record);
     if (at < atomsByRecord.size() && atomsByRecord[at].made) return atomsByRecord[at].atom;
     return makeAtom(at);
@@ -155,7 +155,7 @@ void structureBuilder_c::setAtom(atom_c& atom, const InchiInpData& data, int16_t
     atom.setCharge(record.charge);
     setHostRadical(atom, record.radical);
     // atomicNumber is asked only here, after setSymbol has given the element.
-    atom.setIsotopeMass(isotopeMassOf(atom, record.isotopic_mass));
+    atom.setIsotopeMass(isotopicShiftToHostMass(atom, record.isotopic_mass));
     atom.setCount(countImplicit1H, record.num_iso_H[1]);
     atom.setCount(countImplicit2H, record.num_iso_H[2]);
     atom.setCount(countImplicit3H, record.num_iso_H[3]);

@@ -39,8 +39,8 @@ std::vector<uint32_t>& refMolecule_c::roomForSlot(int32_t kind)
 {
     std::vector<uint32_t>* list;
     switch (kind) {
-    case kindAtomExtra45: list = &kind45_; break;
-    case kindAtomExtra51: list = &kind51_; break;
+    case kindOtherAtom45: list = &kind45_; break;
+    case kindOtherAtom51: list = &kind51_; break;
     case kindBond: list = &kindBonds_; break;
     case kindGroup: list = &kindGroups_; break;
     default: list = &kindAtoms_; break;  // kindAtom, the one kind left that objects are made of
@@ -62,8 +62,8 @@ const std::vector<uint32_t>& refMolecule_c::indicesOfKind(int32_t kind) const
 {
     switch (kind) {
     case kindAtom: return kindAtoms_;
-    case kindAtomExtra45: return kind45_;
-    case kindAtomExtra51: return kind51_;
+    case kindOtherAtom45: return kind45_;
+    case kindOtherAtom51: return kind51_;
     case kindBond: return kindBonds_;
     case kindGroup: return kindGroups_;
     default: return kindNone_;

@@ -3,10 +3,12 @@
 #include <cstddef>
 #include <cstring>
 
+#include "containers/setMembers.h"
 #include "driver/driverErrors.h"
 #include "driver/inchiLibrary.h"
 #include "host/hostCodes.h"
 #include "host/molecule_c.h"
+#include "write/writeRefusals.h"
 
 namespace InChI_n {
 
@@ -41,7 +43,7 @@ void refuseCrowdedAtom(const inchi_Atom& record) {
     int attached = record.num_bonds;
     for (const S_CHAR hydrogens : record.num_iso_H)
         if (hydrogens > 0) attached += hydrogens;
-    if (attached > MAXVAL) throw badAtom_c();
+    if (!attachedCountAccepted(attached)) throw badAtom_c();
 }
 
 // Counts of implicit hydrogens below zero mean nothing, but for the -1 in
@@ -149,24 +151,23 @@ int inputAtomFiller_c::fillNeighbours(atom_c& atom, inchi_Atom& record) {
     neighbours_.reset();
     atom.neighbours(neighbours_, kindAtom);
     const uint32_t count = neighbours_.bitCount();
-    if (count > MAXVAL) throw badAtom_c();
+    if (!neighbourCountFitsRecord(count)) throw badAtom_c();
     record.num_bonds = static_cast<AT_NUM>(count);
     int orderSum = 0;
     uint32_t i = 0;
-    uint32_t neighbour = 0;
-    for (bool more = neighbours_.nextSetBit(0, neighbour); more; more = neighbours_.nextSetBit(neighbour + 1, neighbour)) {
+    forEachMember(neighbours_, [&](uint32_t neighbour) {
         bond_c* bond = findBond(atom, neighbour);
         // Without the shared bond there is no order to write, and without a
         // record index the neighbour would point at a record nobody fills.
         if (!bond) throw badAtom_c();
         if (!recordsByAtom_.find(neighbour, record.neighbor[i])) throw badAtom_c();
         const int32_t order = bond->order();
-        if (order < INCHI_BOND_TYPE_SINGLE || order > INCHI_BOND_TYPE_TRIPLE) throw badBondType_c();
+        if (!isWritableBondOrder(order)) throw badBondType_c();
         record.bond_type[i] = static_cast<S_CHAR>(order);
         record.bond_stereo[i] = hostToInchiStereo(atom, *bond);
         orderSum += order;
         ++i;
-    }
+    });
     return orderSum;
 }
 

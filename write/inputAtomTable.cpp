@@ -4,6 +4,7 @@
 #include <new>
 
 #include "containers/bitSet_c.h"
+#include "containers/setMembers.h"
 #include "driver/driverErrors.h"
 #include "driver/inchiLibrary.h"
 #include "host/hostCodes.h"
@@ -11,19 +12,11 @@
 #include "write/inchiAtomArray.h"
 #include "write/inputAtomFiller.h"
 #include "write/threeDRule.h"
+#include "write/writeRefusals.h"
 
 namespace InChI_n {
 
 namespace {
-
-// Calls visit(index) for every member of the set in ascending order.
-template <class Visit>
-void forEachMember(const bitSet_c& set, Visit visit) {
-    uint32_t index = 0;
-    for (bool more = set.nextSetBit(0, index); more; more = set.nextSetBit(index + 1, index)) {
-        visit(index);
-    }
-}
 
 // Union of the kinds of atom objects, asked for in their order.
 void collectAtoms(molecule_c& molecule, bitSet_c& atoms) {
@@ -37,14 +30,13 @@ void collectAtoms(molecule_c& molecule, bitSet_c& atoms) {
 
 // The first 3D atom decides; a missing atom met before it is refused, since
 // the coordinates of the whole molecule cannot be judged without it.
+// The host is asked for z once per atom.
 bool isThreeD(molecule_c& molecule, const bitSet_c& atoms) {
-    uint32_t index = 0;
-    for (bool more = atoms.nextSetBit(0, index); more; more = atoms.nextSetBit(index + 1, index)) {
+    return anyMember(atoms, [&](uint32_t index) {
         atom_c* atom = molecule.atomAt(index);
         if (!atom) throw badAtom_c();
-        if (zMakesThreeD(atom->z3D())) return true;
-    }
-    return false;
+        return zMakesThreeD(atom->z3D());
+    });
 }
 
 }  // namespace
@@ -54,7 +46,7 @@ void buildInputAtoms(molecule_c& molecule, inchi_Input& input, bool addTavrelH) 
     collectAtoms(molecule, atoms);
     const uint32_t count = atoms.bitCount();
     // num_atoms would wrap; refused like an array that cannot be had.
-    if (count > maxInputAtoms) throw std::bad_alloc();
+    if (!atomCountFitsRecord(count)) throw std::bad_alloc();
     inchiAtomArray_c records(count);
     const recordsByAtom_c recordsByAtom(atoms);
     const bool is3D = isThreeD(molecule, atoms);

@@ -7,6 +7,18 @@ namespace InChI_n {
 
 constexpr double threeDBound = 1.0 / 8388608.0;  // 2^-23 = 1.1920928955078125e-07
 
-inline bool zMakesThreeD(double z) { return !(z > -threeDBound && z < threeDBound); }
+// The rule on one atom whose z askZ() gives: asked for the lower bound, and
+// asked again for the upper bound only when the lower one does not decide,
+// so that a caller who must ask the host once per comparison can.
+template <class AskZ>
+bool zMakesThreeD(AskZ askZ) {
+    if (!(askZ() > -threeDBound)) return true;
+    return !(askZ() < threeDBound);
+}
+
+// The rule on a z already at hand.
+inline bool zMakesThreeD(double z) {
+    return zMakesThreeD([z] { return z; });
+}
 
 }  // namespace InChI_n

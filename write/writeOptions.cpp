@@ -1,23 +1,31 @@
 #include "write/writeOptions.h"
 
+#include <cstddef>
+
 #include "containers/bitSetCursor_c.h"
 #include "containers/bitSet_c.h"
+#include "containers/cLocaleBytes.h"
 #include "host/molecule_c.h"
 
 namespace InChI_n {
 
 namespace {
 
-// Keyword tests are substring tests anywhere in the text, not word matches:
-// that is how callers have always switched these modes.
-bool contains(const string_c& text, const char* keyword, bool caseSensitive) {
-    return text.find(string_c(keyword), 0, caseSensitive) != text.length();
+// " WORD": one of the driver's words as it joins the upper-cased option
+// text, added in a single growth of the text.
+template <std::size_t size>
+void appendWord(string_c& text, const char (&word)[size]) {
+    char joined[size + 1];
+    joined[0] = ' ';
+    for (std::size_t i = 0; i < size; ++i) joined[i + 1] = upperCaseByte(word[i]);
+    text.append(joined, size);
 }
 
 }  // namespace
 
 string_c chiralFlagOption(molecule_c& molecule) {
-    string_c flag;
+    bool set = false;
+    bool cleared = false;
     bitSet_c groups;
     molecule.objectsOfKind(groups, kindGroup);
     if (groups.byteCount != 0) {
@@ -29,33 +37,28 @@ string_c chiralFlagOption(molecule_c& molecule) {
             // flag, so it clears it like any unknown type does.
             const int32_t typeCode = group ? group->typeCode() : -1;
             if (typeCode == groupChiralFlag) {
-                if (flag.length() == 0) flag.assign(string_c(" CHIRALFLAGON"));
+                set = true;
             } else if (!keepsChiralFlag(typeCode)) {
-                flag.assign(string_c(" CHIRALFLAGOFF"));
+                cleared = true;
             }
         }
     }
-    if (flag.length() == 0) flag.assign(string_c(" CHIRALFLAGOFF"));
+    string_c flag;
+    if (set && !cleared) {
+        appendWord(flag, chiralFlagOnWord);
+    } else {
+        appendWord(flag, chiralFlagOffWord);
+    }
     return flag;
 }
 
 string_c buildWriteOptions(molecule_c& molecule, const char* callerOptions) {
     string_c options(callerOptions);
-    options.trim().toUpper().append(" NEWPS");
-    if (contains(options, "SUCF", false) && !contains(options, "ChiralFlagOn", false) &&
-        !contains(options, "ChiralFlagOff", false)) {
-        options.append(chiralFlagOption(molecule));
-    }
+    options.trim().toUpper();
+    appendWord(options, newPsWord);
+    if (derivesChiralFlag(options.cStr())) options.append(chiralFlagOption(molecule));
     options.prefixWords(optionPrefix);
     return options;
-}
-
-bool asksTavrelHydrogens(const string_c& options) { return contains(options, "AddTavrelH", false); }
-
-bool suppressesAuxInfo(const string_c& options) {
-    string_c upper(options);
-    upper.toUpper();
-    return contains(upper, "AUXNONE", true);
 }
 
 }  // namespace InChI_n

@@ -2,9 +2,10 @@
 // The option text of a write: the caller's words, normalised, with the
 // driver's own words added, each carrying the InChI library's option prefix.
 // The same final text feeds the library (szOptions), the hydrogen mode of the
-// atom table ("AddTavrelH") and the AuxInfo switch ("AUXNONE").
+// atom table and the AuxInfo switch, both decided in write/driverOptionWords.h.
 
 #include "containers/string_c.h"
+#include "write/driverOptionWords.h"
 
 class molecule_c;
 
@@ -28,9 +29,8 @@ string_c buildWriteOptions(molecule_c& molecule, const char* callerOptions);
 // of type 12, and all of types 12, 15, 16 or 17; else " CHIRALFLAGOFF".
 string_c chiralFlagOption(molecule_c& molecule);
 
-// Hydrogen mode of the atom table: "AddTavrelH" in any letter case.
-bool asksTavrelHydrogens(const string_c& options);
-// "AUXNONE" in any letter case: the AuxInfo line is not written.
-bool suppressesAuxInfo(const string_c& options);
+// The rules of write/driverOptionWords.h on an option text of the driver's.
+inline bool asksTavrelHydrogens(const string_c& options) { return asksTavrelHydrogens(options.cStr()); }
+inline bool suppressesAuxInfo(const string_c& options) { return suppressesAuxInfo(options.cStr()); }
 
 }  // namespace InChI_n

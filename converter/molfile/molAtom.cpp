@@ -7,15 +7,18 @@
 
 namespace molfile_n {
 
-// The InChI library measures shifts from the average mass rounded to the
-// nearest whole number; D and T are hydrogen.
-int absoluteMass(const molAtom_c& atom) {
+// Rounds the average mass: a molfile's mass difference counts from the
+// average mass rounded to the nearest whole number, and so does the InChI
+// library's shift. The read path truncates instead (read/structureBuilder.cpp):
+// there the host is given a mass number as the host itself reads an average
+// mass. D and T are hydrogen.
+int massDifferenceToMass(const molAtom_c& atom) {
     if (!isIsotopicShift(atom.isotope))
         return atom.isotope;
     int number = atom.symbol == "D" || atom.symbol == "T" ? 1 : refhost::atomicNumberOf(atom.symbol.c_str());
     if (number == 0)
         return 0;
-    return int(std::lround(TavrAtomicNumberToMass(number, 0))) + atom.isotope - isotopicShiftFlag;
+    return int(std::lround(TavrAtomicNumberToMass(number, 0))) + atom.isotope - ISOTOPIC_SHIFT_FLAG;
 }
 
 bool isPseudoSymbol(const std::string& symbol) {

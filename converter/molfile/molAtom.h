@@ -6,6 +6,8 @@
 #include <limits>
 #include <string>
 
+#include "driver/inchiLibrary.h"
+
 namespace molfile_n {
 
 // An atom whose record states no valence: the InChI library adds hydrogens
@@ -18,7 +20,8 @@ struct molAtom_c {
     bool pseudo = false;  // names no element: a query, a list, an R group, an alias
     int charge = 0;
     int radical = 0;      // MDL code: 0 none, 1 singlet, 2 doublet, 3 triplet
-    int isotope = 0;      // 0 none; an absolute mass; or 10000 + a difference from the average mass
+    int isotope = 0;      // 0 none; an absolute mass; or, as the InChI library takes it,
+                          // ISOTOPIC_SHIFT_FLAG + a difference from the average mass
     int valence = valenceUnset;  // as the record states it, 0 among the valences
     size_t line = 0;      // file line the atom came from (0 when not from a file)
 };
@@ -32,16 +35,12 @@ constexpr int atomByteFieldMax = 127;
 // The V2000 valence field's code for a valence of zero.
 constexpr int mdlZeroValence = 15;
 
-// Shifts the InChI library accepts: 10000 + d for |d| <= 100.
-constexpr int isotopicShiftFlag = 10000;
-constexpr int isotopicShiftMax = 100;
-inline bool isIsotopicShift(int mass) {
-    return mass >= isotopicShiftFlag - isotopicShiftMax && mass <= isotopicShiftFlag + isotopicShiftMax;
-}
+using InChI_n::isIsotopicShift;
 
-// Absolute mass of an isotope stored as a shift from the element's average
-// mass; other values unchanged.
-int absoluteMass(const molAtom_c& atom);
+// The mass number of an atom's isotope, also when it is held as a molfile's
+// mass difference (a shift from the element's average mass); other values
+// unchanged.
+int massDifferenceToMass(const molAtom_c& atom);
 
 // Whether a symbol names no element the converter passes on as one: queries,
 // lists, R groups, pseudo atoms. D and T count as elements (hydrogen isotopes).

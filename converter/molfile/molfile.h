@@ -13,8 +13,9 @@
 //    no charge); an "M  CHG" or "M  RAD" line anywhere in the block discards
 //    every atom-block charge and radical, as inchi_main reads them;
 //  - isotope: "M  ISO" gives the absolute mass; the atom-block mass difference d
-//    gives 10000 + d, the InChI library's shift from the element's average
-//    mass; an "M  ISO" line discards every atom-block mass difference;
+//    gives ISOTOPIC_SHIFT_FLAG + d, the InChI library's shift from the
+//    element's average mass; an "M  ISO" line discards every atom-block mass
+//    difference;
 //  - radical: "M  RAD" (or atom-block charge code 4 as a doublet) gives the
 //    radical, as setHostRadical sets it (host/hostCodes.h);
 //  - valence field: 0 leaves the valence unset (the InChI library then adds

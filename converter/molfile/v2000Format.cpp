@@ -22,7 +22,7 @@ int chargeCode(int charge) {
 // The atom-block mass difference field holds the small shifts MDL defines;
 // a shift of 0 there would read as no isotope.
 bool fitsMassDifference(int isotope) {
-    const int shift = isotope - isotopicShiftFlag;
+    const int shift = isotope - ISOTOPIC_SHIFT_FLAG;
     return isIsotopicShift(isotope) && shift != 0 && shift >= -3 && shift <= 4;
 }
 
@@ -81,7 +81,7 @@ void formatV2000(const molStructure_c& s, std::string& out) {
     std::vector<std::pair<size_t, int>> charges, radicals, isotopes;
     for (size_t i = 0; i < s.atoms.size(); ++i) {
         const molAtom_c& a = s.atoms[i];
-        int massDifference = !isoLines && a.isotope != 0 ? a.isotope - isotopicShiftFlag : 0;
+        int massDifference = !isoLines && a.isotope != 0 ? a.isotope - ISOTOPIC_SHIFT_FLAG : 0;
         appendLine(out, "%10.4f%10.4f%10.4f %-3s%2d%3d  0  0  0%3d  0  0  0  0  0  0", a.x, a.y, a.z,
                    a.symbol.c_str(), massDifference, chargeCode(a.charge), valenceField(a.valence, orderSums[i]));
         if (a.charge != 0)
@@ -89,7 +89,7 @@ void formatV2000(const molStructure_c& s, std::string& out) {
         if (a.radical != 0)
             radicals.emplace_back(i, a.radical);
         if (isoLines && a.isotope != 0)
-            isotopes.emplace_back(i, absoluteMass(a));
+            isotopes.emplace_back(i, massDifferenceToMass(a));
     }
     for (const molBond_c& b : s.bonds)
         appendLine(out, "%3zu%3zu%3d%3d", b.first + 1, b.second + 1, b.type, b.stereo);

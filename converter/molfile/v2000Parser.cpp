@@ -43,7 +43,7 @@ molAtom_c parseAtom(std::string_view text, size_t line) {
     atom.pseudo = isPseudoSymbol(atom.symbol);
     int massDifference = parseIntIn(column(text, 34, 2), -99, 99, line, "atom mass difference");
     if (massDifference != 0)
-        atom.isotope = isotopicShiftFlag + massDifference;
+        atom.isotope = ISOTOPIC_SHIFT_FLAG + massDifference;
     // Codes past MDL's 1..7 continue its rule (8 is -4, -1 is +5), as the
     // reference reader takes them.
     int chargeCode = parseIntIn(column(text, 36, 3), atomByteFieldMin, atomByteFieldMax, line, "atom charge");
@@ -293,7 +293,7 @@ void parseV2000(molfileLines_c& lines, std::string_view countsLine, molStructure
     // An atom-block mass difference that no "M  ISO" line voided must give a
     // mass number: the writer states masses as such, and none is below 1.
     for (const molAtom_c& atom : structure.atoms)
-        if (isIsotopicShift(atom.isotope) && absoluteMass(atom) < 1)
+        if (isIsotopicShift(atom.isotope) && massDifferenceToMass(atom) < 1)
             throw molfileError_c(atom.line, "atom mass difference", "gives no mass number above 0");
 }
 

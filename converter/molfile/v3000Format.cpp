@@ -77,7 +77,7 @@ void formatV3000(const molStructure_c& s, std::string& out) {
         if (a.radical != 0)
             line += " RAD=" + std::to_string(a.radical);
         if (a.isotope != 0)
-            line += " MASS=" + std::to_string(absoluteMass(a));
+            line += " MASS=" + std::to_string(massDifferenceToMass(a));
         if (a.valence != valenceUnset && a.valence <= atomByteFieldMax)
             line += " VAL=" + std::to_string(a.valence == 0 ? -1 : a.valence);
         appendV30(out, line);

@@ -110,6 +110,21 @@ TEST(BadInputTest, TabbedFailureIsTheTitleAndAnEmptyField) {
     EXPECT_EQ(out[1], "pseudo\t");
 }
 
+// The driver leaves out the AuxInfo for AUXNONE in any letter case; a failed
+// record's place is then one line, like that of every other record.
+TEST(BadInputTest, WithoutAuxInfoAFailedRecordKeepsOneLine) {
+    scratchDir_c dir;
+    std::vector<std::string> good = sampleRecords();
+    const std::string file = dir.file("bad.sdf", good[0] + record(v2000({}, {})) + good[2]);
+    runResult_c result = runTool({"write", "--options", "auxNone", file});
+    EXPECT_EQ(result.exitCode, 1);
+    std::vector<std::string> out = lines(result.out);
+    ASSERT_EQ(out.size(), 3u) << result.out;
+    EXPECT_EQ(out[0].compare(0, 6, "InChI="), 0);
+    EXPECT_EQ(out[1], "");
+    EXPECT_EQ(out[2].compare(0, 6, "InChI="), 0);
+}
+
 TEST(BadInputTest, ATruncatedFileConvertsWhatCameBeforeTheCut) {
     scratchDir_c dir;
     std::vector<std::string> good = sampleRecords();

@@ -14,7 +14,7 @@
 #include "contractWatch.h"
 #include "corelib/standInControl.h"
 #include "driver/entries.h"
-#include "driver/libraryLock.h"
+#include "driver/moduleLifetime.h"
 #include "libraryCallWatch.h"
 #include "strictMolecule.h"
 #include "strictServices.h"

@@ -9,6 +9,7 @@
 #include "corelib/standInControl.h"
 #include "driver/entries.h"
 #include "driver/libraryLock.h"
+#include "driver/moduleLifetime.h"
 #include "host/hostCodes.h"
 #include "libraryCallWatch.h"
 #include "refhost/refAttributes.h"

@@ -67,8 +67,8 @@ protected:
         c0 = mol.newAtom("C");
         c1 = mol.newAtom("C");
         o2 = mol.newAtom("O");
-        missing3 = mol.newMissingAtom(kindAtomExtra45);
-        n4 = mol.newAtom("N", kindAtomExtra51);
+        missing3 = mol.newMissingAtom(kindOtherAtom45);
+        n4 = mol.newAtom("N", kindOtherAtom51);
         group5 = mol.newGroup(groupChiralFlag);
         bond6 = mol.newBond(c0, c1, 2);
         bond7 = mol.newBond(c1, o2, 1);
@@ -135,8 +135,8 @@ TEST_F(refMoleculeTest, setsOfEachKind)
 {
     bitSet_c set;
     EXPECT_THAT(members(mol.objectsOfKind(emptied(set), kindAtom)), ElementsAre(c0, c1, o2));
-    EXPECT_THAT(members(mol.objectsOfKind(emptied(set), kindAtomExtra45)), ElementsAre(missing3));
-    EXPECT_THAT(members(mol.objectsOfKind(emptied(set), kindAtomExtra51)), ElementsAre(n4));
+    EXPECT_THAT(members(mol.objectsOfKind(emptied(set), kindOtherAtom45)), ElementsAre(missing3));
+    EXPECT_THAT(members(mol.objectsOfKind(emptied(set), kindOtherAtom51)), ElementsAre(n4));
     EXPECT_THAT(members(mol.objectsOfKind(emptied(set), kindBond)), ElementsAre(bond6, bond7));
     EXPECT_THAT(members(mol.objectsOfKind(emptied(set), kindGroup)), ElementsAre(group5));
     EXPECT_TRUE(mol.objectsOfKind(emptied(set), 23).isEmpty());

@@ -48,8 +48,8 @@ void bondOrder4(refMolecule_c& m) {
 // wedge: the writer's atom set is the union of three kinds.
 void mixedKindsWithChiralFlag(refMolecule_c& m) {
     const uint32_t c = m.newAtom("C");
-    const uint32_t n = m.newAtom("N", kindAtomExtra51);
-    const uint32_t o = m.newAtom("O", kindAtomExtra45);
+    const uint32_t n = m.newAtom("N", kindOtherAtom51);
+    const uint32_t o = m.newAtom("O", kindOtherAtom45);
     const uint32_t f = m.newAtom("F");
     const uint32_t cl = m.newAtom("Cl");
     m.atom(n)->place(1.5, 0, 0);

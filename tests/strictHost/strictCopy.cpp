@@ -10,7 +10,7 @@ namespace strictHost_n {
 
 namespace {
 
-constexpr int32_t copiedKinds[] = {kindAtom, kindAtomExtra45, kindAtomExtra51, kindBond, kindGroup};
+constexpr int32_t copiedKinds[] = {kindAtom, kindOtherAtom45, kindOtherAtom51, kindBond, kindGroup};
 
 // The members a host left in the set, read from the record as the contract
 // lays it out: bit 0x80 >> (i % 8) of byte i / 8, over `byteCount` bytes.

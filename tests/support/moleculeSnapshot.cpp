@@ -14,7 +14,7 @@ using testSupport_n::formatText;
 
 std::map<uint32_t, int32_t> kindsByIndex(refMolecule_c& molecule) {
     std::map<uint32_t, int32_t> kinds;
-    for (int32_t kind : {kindAtom, kindAtomExtra45, kindAtomExtra51, kindBond, kindGroup})
+    for (int32_t kind : {kindAtom, kindOtherAtom45, kindOtherAtom51, kindBond, kindGroup})
         for (uint32_t index : molecule.indicesOfKind(kind)) kinds[index] = kind;
     return kinds;
 }

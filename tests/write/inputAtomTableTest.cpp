@@ -35,11 +35,11 @@ private:
 TEST(atomTable, recordsFollowHostIndexOrderWhateverTheKind) {
     refMolecule_c molecule;
     for (int i = 0; i < 3; ++i) molecule.newGroup(groupsKeepingChiralFlag[1]);
-    const uint32_t n = molecule.newAtom("N", kindAtomExtra51);
+    const uint32_t n = molecule.newAtom("N", kindOtherAtom51);
     for (int i = 0; i < 3; ++i) molecule.newGroup(groupsKeepingChiralFlag[1]);
     const uint32_t c = molecule.newAtom("C", kindAtom);
     for (int i = 0; i < 4; ++i) molecule.newGroup(groupsKeepingChiralFlag[1]);
-    const uint32_t o = molecule.newAtom("O", kindAtomExtra45);
+    const uint32_t o = molecule.newAtom("O", kindOtherAtom45);
     ASSERT_EQ(n, 3u);
     ASSERT_EQ(c, 7u);
     ASSERT_EQ(o, 12u);

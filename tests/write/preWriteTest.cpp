@@ -124,9 +124,9 @@ TEST(preWrite, callsTheHostInTheExactOrder) {
          {open65, format, kinds, atomAt(0), atomAt(1), open10, known, flat}},
         {"atoms of kinds 45 and 51 are neither asked nor counted",
          [](refMolecule_c& m) {
-             atomWithZ(m, 9, kindAtomExtra45);
+             atomWithZ(m, 9, kindOtherAtom45);
              atomWithZ(m, 0);
-             atomWithZ(m, 9, kindAtomExtra51);
+             atomWithZ(m, 9, kindOtherAtom51);
          },
          {open65, format, kinds, atomAt(1), z(1), z(1)}},
     };

@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
         badCase_c{"kind1", [](refMolecule_c& m, auto& a) { m.atom(a[1])->setKind(atomKindQuery); }},
         badCase_c{"kind3", [](refMolecule_c& m, auto& a) { m.atom(a[2])->setKind(3); }},
         badCase_c{"kindMinus1", [](refMolecule_c& m, auto& a) { m.atom(a[0])->setKind(-1); }},
-        badCase_c{"missingAtom2D", [](refMolecule_c& m, auto&) { m.newMissingAtom(kindAtomExtra51); }},
+        badCase_c{"missingAtom2D", [](refMolecule_c& m, auto&) { m.newMissingAtom(kindOtherAtom51); }},
         // The 3D test stops at the first 3D atom; the fill then meets the gap.
         badCase_c{"missingAtomAfter3D",
                   [](refMolecule_c& m, auto& a) {

@@ -104,7 +104,7 @@ TEST_P(wedgeTest, stereocentreLikeReference) {
 
 INSTANTIATE_TEST_SUITE_P(codes, wedgeTest,
                          ::testing::Values(wedgeUp, wedgeDown, wedgeEither, wedgeUpFromSecondEnd, wedgeDownFromSecondEnd,
-                                           wedgeEitherFromSecondEnd, wedgeUpToo, wedgeUpFromSecondEndToo));
+                                           wedgeEitherFromSecondEnd, wedgeUp12, wedgeUpFromSecondEnd13));
 
 TEST_F(libraryTest, wedgeSeenFromEitherEndGivesOneIdentifier) {
     const auto written = [](int32_t wedge) { return writeThroughDriver(halogenatedMethane(wedge), "").text; };

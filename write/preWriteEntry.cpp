@@ -2,6 +2,7 @@
 // and, for two or more atoms, whether the coordinates are 3D. It keeps nothing
 // for the write that follows, makes no library call and takes no lock.
 #include "containers/bitSet_c.h"
+#include "containers/setMembers.h"
 #include "driver/entries.h"
 #include "host/attributes_c.h"
 #include "host/molecule_c.h"
@@ -34,21 +35,13 @@ private:
     int32_t result_;
 };
 
-// z is asked a second time only when the lower bound does not decide; a z that
-// is not a number fails the first comparison and so counts as 3D.
-bool atomIsThreeD(atom_c& atom) {
-    if (!(atom.z3D() > -InChI_n::threeDBound)) return true;
-    return !(atom.z3D() < InChI_n::threeDBound);
-}
-
-// Stops at the first 3D atom. Indices without an atom object are skipped.
+// Stops at the first 3D atom. Indices without an atom object are skipped. The
+// host is asked for z once per comparison of the rule.
 bool anyAtomThreeD(molecule_c& molecule, const bitSet_c& atoms) {
-    uint32_t i = 0;
-    for (bool more = atoms.nextSetBit(0, i); more; more = atoms.nextSetBit(i + 1, i)) {
-        atom_c* atom = molecule.atomAt(i);
-        if (atom && atomIsThreeD(*atom)) return true;
-    }
-    return false;
+    return anyMember(atoms, [&](uint32_t index) {
+        atom_c* atom = molecule.atomAt(index);
+        return atom && InChI_n::zMakesThreeD([atom] { return atom->z3D(); });
+    });
 }
 
 int32_t declare(attributes_c& attributes, molecule_c& molecule) {
