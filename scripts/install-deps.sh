@@ -40,7 +40,7 @@ case "$purpose" in
   *) echo "unknown purpose '$purpose' (convert or all)" >&2; exit 2 ;;
 esac
 
-packages=(build-essential cmake pkg-config zlib1g-dev libboost-graph-dev help2man)
+packages=(build-essential cmake pkg-config zlib1g-dev libboost-graph-dev libcoordgen-dev help2man)
 if [ "$purpose" = all ]; then
   packages+=(
     clang libclang-rt-14-dev
