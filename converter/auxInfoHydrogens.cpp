@@ -20,7 +20,7 @@ int bondOrderSum(refhost::refMolecule_c& molecule, refhost::refAtom_c& atom) {
 
 }  // namespace
 
-auxInfoFacts_c encodeAuxInfoHydrogens(const auxInfoParse_c& parsed, refhost::refMolecule_c& molecule) {
+auxInfoFacts_c setFixedHydrogenValences(const auxInfoParse_c& parsed, refhost::refMolecule_c& molecule) {
     auxInfoFacts_c facts;
     if (!parsed.ok())
         return facts;

@@ -23,6 +23,6 @@ struct auxInfoFacts_c {
 // them; the other atoms keep no valence. molecule must be what TavrRead built
 // from the AuxInfo parsed: its atoms, in index order, are the library's atom records in
 // the parse's builtOrder().
-auxInfoFacts_c encodeAuxInfoHydrogens(const auxInfoParse_c& parsed, refhost::refMolecule_c& molecule);
+auxInfoFacts_c setFixedHydrogenValences(const auxInfoParse_c& parsed, refhost::refMolecule_c& molecule);
 
 }  // namespace converter_n

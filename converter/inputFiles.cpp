@@ -44,14 +44,14 @@ std::vector<inputPart_c> wholeInputs(const std::vector<std::string>& files) {
     return parts;
 }
 
-std::unique_ptr<inputBuffer_c> openInput(const inputPart_c& part) {
-    auto buffer = std::make_unique<inputBuffer_c>(openDescriptor(part.name));
+std::unique_ptr<inputStreamBuffer_c> openInput(const inputPart_c& part) {
+    auto buffer = std::make_unique<inputStreamBuffer_c>(openDescriptor(part.name));
     if (!part.whole)
         buffer->limitTo(part.begin, part.end, part.planned);
     return buffer;
 }
 
-std::unique_ptr<inputBuffer_c> openInput(const std::string& name) { return openInput(wholeInputs({name}).front()); }
+std::unique_ptr<inputStreamBuffer_c> openInput(const std::string& name) { return openInput(wholeInputs({name}).front()); }
 
 uint64_t inputBytes(const std::vector<inputPart_c>& parts) {
     uint64_t total = 0;
@@ -66,12 +66,12 @@ uint64_t inputBytes(const std::vector<inputPart_c>& parts) {
 
 bool forEachInput(
     const std::vector<inputPart_c>& parts,
-    const std::function<void(std::istream&, const std::string&, const inputPart_c&, const inputBuffer_c*)>& use,
+    const std::function<void(std::istream&, const std::string&, const inputPart_c&, const inputStreamBuffer_c*)>& use,
     const std::function<void(const std::string&, const std::string&, bool)>& problem) {
     bool allRead = true;
     for (const inputPart_c& part : parts) {
         const std::string shown = shownName(part.name);
-        std::unique_ptr<inputBuffer_c> buffer;
+        std::unique_ptr<inputStreamBuffer_c> buffer;
         try {
             buffer = openInput(part);
         } catch (const std::runtime_error& error) {

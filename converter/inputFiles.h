@@ -2,7 +2,7 @@
 // The inputs of a command: the files named, or standard input for none or
 // "-", each whole or, for a shard, the part of it that the shard converts.
 // Every input, whole or part, plain or gzip, is read by one reader
-// (inputBuffer.h), which tells when an input changed while it was read.
+// (inputStreamBuffer.h), which tells when an input changed while it was read.
 
 #include <cstddef>
 #include <cstdint>
@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "converter/fileState.h"
-#include "converter/inputBuffer.h"
+#include "converter/inputStreamBuffer.h"
 
 namespace converter_n {
 
@@ -40,24 +40,24 @@ std::vector<inputPart_c> wholeInputs(const std::vector<std::string>& files);
 
 // The input part, or the whole input named name ("-" is standard input).
 // Throws std::runtime_error with the reason when it cannot be opened.
-std::unique_ptr<inputBuffer_c> openInput(const inputPart_c& part);
-std::unique_ptr<inputBuffer_c> openInput(const std::string& name);
+std::unique_ptr<inputStreamBuffer_c> openInput(const inputPart_c& part);
+std::unique_ptr<inputStreamBuffer_c> openInput(const std::string& name);
 
 // The bytes the inputs hold together, when every one is a whole regular file; else 0.
 uint64_t inputBytes(const std::vector<inputPart_c>& parts);
 
 // How far an input has been read: the bytes of its file taken so far.
-inline uint64_t bytesRead(const inputBuffer_c* buffer) { return buffer ? buffer->bytesRead() : 0; }
+inline uint64_t bytesRead(const inputStreamBuffer_c* buffer) { return buffer ? buffer->bytesRead() : 0; }
 
 // Calls use(stream, name, part, buffer) for each input part in turn; buffer
 // tells how far the input has been read. A part that cannot be opened is
 // reported through problem(name, reason, false), one whose reading failed
-// (see inputBuffer.h) through problem(name, reason, true) once use has taken
+// (see inputStreamBuffer.h) through problem(name, reason, true) once use has taken
 // every record before the failure; then the next part is taken. Returns false
 // when any part had a problem.
 bool forEachInput(
     const std::vector<inputPart_c>& parts,
-    const std::function<void(std::istream&, const std::string&, const inputPart_c&, const inputBuffer_c*)>& use,
+    const std::function<void(std::istream&, const std::string&, const inputPart_c&, const inputStreamBuffer_c*)>& use,
     const std::function<void(const std::string&, const std::string&, bool)>& problem);
 
 }  // namespace converter_n

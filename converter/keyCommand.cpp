@@ -11,7 +11,7 @@ namespace converter_n {
 namespace {
 
 class keyCommand_c
-    : public recordsOf_c<inchiLineRecord_c, inchiLineReader_c, encodeInchiLine, decodeInchiLine> {
+    : public typedRecordCommand_c<inchiLineRecord_c, inchiLineReader_c, encodeInchiLine, decodeInchiLine> {
 public:
     explicit keyCommand_c(const keySettings_c& settings) : settings_(settings) {}
 

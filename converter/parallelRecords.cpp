@@ -5,7 +5,7 @@
 namespace converter_n {
 
 void convertInWorkers(const recordCommand_c& command, std::istream& in, const inputPart_c& part,
-                      const inputBuffer_c* buffer, workerPool_c& pool, recordSink_c& sink) {
+                      const inputStreamBuffer_c* buffer, workerPool_c& pool, recordSink_c& sink) {
     command.split(in, part.recordsBefore, part.linesBefore, [&](recordJob_c& job) {
         sink.setBytesRead(bytesRead(buffer));
         pool.submit(std::move(job.request), [&command, &sink, number = job.number, label = std::move(job.label)](

@@ -19,6 +19,6 @@ namespace converter_n {
 // Converts every record of one input in the pool's workers; returns once each
 // outcome is in the sink.
 void convertInWorkers(const recordCommand_c& command, std::istream& in, const inputPart_c& part,
-                      const inputBuffer_c* buffer, workerPool_c& pool, recordSink_c& sink);
+                      const inputStreamBuffer_c* buffer, workerPool_c& pool, recordSink_c& sink);
 
 }  // namespace converter_n

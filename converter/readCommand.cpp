@@ -37,7 +37,7 @@ recordOutcome_c failed(const inchiRecord_c& record, const std::string& reason) {
     return recordOutcome_c{emptyRecord(record.title), reason};
 }
 
-class readCommand_c : public recordsOf_c<inchiRecord_c, inchiRecordReader_c, encodeInchiRecord, decodeInchiRecord> {
+class readCommand_c : public typedRecordCommand_c<inchiRecord_c, inchiRecordReader_c, encodeInchiRecord, decodeInchiRecord> {
 public:
     readCommand_c(const driverModule_c& driver, const readSettings_c& settings) : driver_(driver), settings_(settings) {}
 
@@ -73,7 +73,7 @@ private:
         if (molecule.indicesOfKind(kindAtom).empty())
             return failed(record, "the AuxInfo on line " + std::to_string(record.auxLine) + " holds no atoms");
         auxInfoParse_c parsed(record.auxInfo);
-        auxInfoFacts_c facts = encodeAuxInfoHydrogens(parsed, molecule);
+        auxInfoFacts_c facts = setFixedHydrogenValences(parsed, molecule);
         if (facts.chiral)
             molecule.newGroup(groupChiralFlag);
         std::optional<molfile_n::molStructure_c> original = inOriginalOrder(molecule, parsed);

@@ -49,7 +49,7 @@ public:
 // it converts to, what keeps its place and how it stood in the input.
 template <class record_t, class reader_t, std::string (*encode)(const record_t&),
           record_t (*decode)(const std::string&)>
-class recordsOf_c : public recordCommand_c {
+class typedRecordCommand_c : public recordCommand_c {
 public:
     void split(std::istream& in, size_t recordsBefore, size_t linesBefore,
                const std::function<void(recordJob_c&)>& take) const final {

@@ -23,7 +23,7 @@ namespace converter_n {
 namespace {
 
 void convertHere(const recordCommand_c& command, std::istream& in, const inputPart_c& part,
-                 const inputBuffer_c* buffer, recordSink_c& sink) {
+                 const inputStreamBuffer_c* buffer, recordSink_c& sink) {
     command.split(in, part.recordsBefore, part.linesBefore, [&](recordJob_c& job) {
         sink.setBytesRead(bytesRead(buffer));
         sink.put(job.number, job.label, job.request, convertRecord(command, job.request));
@@ -112,7 +112,7 @@ int runCommand(const recordCommand_c& command, const std::vector<inputPart_c>& i
                 settings.timeLimit);
         inputsRead = forEachInput(
             inputs,
-            [&](std::istream& in, const std::string& name, const inputPart_c& part, const inputBuffer_c* buffer) {
+            [&](std::istream& in, const std::string& name, const inputPart_c& part, const inputStreamBuffer_c* buffer) {
                 sink->startInput(name, bytesBefore);
                 splitting.startInput(name);
                 if (pool)

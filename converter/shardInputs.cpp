@@ -25,7 +25,7 @@ plannedFile_c planFile(const std::string& name) {
         return file;
     if (!S_ISREG(status.st_mode))
         throw shardRefusal_c(name + ": not a regular file; --shard splits regular files only");
-    std::unique_ptr<inputBuffer_c> input;
+    std::unique_ptr<inputStreamBuffer_c> input;
     try {
         input = openInput(name);
     } catch (const std::runtime_error&) {
@@ -51,7 +51,7 @@ void cutPart(const plannedFile_c& file, uint64_t begin, uint64_t end, inputForma
     whole.whole = false;
     whole.end = file.state.size;
     whole.planned = file.state;
-    std::unique_ptr<inputBuffer_c> input = openInput(whole);
+    std::unique_ptr<inputStreamBuffer_c> input = openInput(whole);
     std::istream in(input.get());
     std::unique_ptr<recordCuts_c> cuts = recordCuts_c::over(in, format);
     const cutPoint_c from = cuts->firstAtOrAfter(clampTo(begin, file));

@@ -45,7 +45,7 @@ driverText_c splitDriverText(const std::string& text) {
 }
 
 class writeCommand_c
-    : public recordsOf_c<molfile_n::sdRecord_c, molfile_n::sdSplitter_c, encodeSdRecord, decodeSdRecord> {
+    : public typedRecordCommand_c<molfile_n::sdRecord_c, molfile_n::sdSplitter_c, encodeSdRecord, decodeSdRecord> {
 public:
     writeCommand_c(const driverModule_c& driver, writeSettings_c settings)
         : driver_(driver), settings_(std::move(settings)),

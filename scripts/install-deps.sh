@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs, from Debian's archive, what the machine does not have yet of what
 # the work at hand needs: "--for convert" only what building and running the
-# converter takes (a compiler, CMake, zlib, the InChI library, help2man for the
-# man page); "--for all" (the default) also the tests, the sanitizer and
+# converter takes (a compiler, CMake, zlib, Boost.Graph, CoordgenLibs, the InChI
+# library, help2man for the man page); "--for all" (the default) also the tests, the sanitizer and
 # fuzzing runs, the benchmarks, the package check (man-db) and the Dask runner
 # (python3-distributed).
 #

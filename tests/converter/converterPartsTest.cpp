@@ -66,7 +66,7 @@ struct readBack_c {
 
 // The input as a line reader and as a block reader take it.
 readBack_c readInput(const std::string& path, bool lineByLine) {
-    std::unique_ptr<inputBuffer_c> buffer = openInput(path);
+    std::unique_ptr<inputStreamBuffer_c> buffer = openInput(path);
     std::istream in(buffer.get());
     readBack_c back;
     if (lineByLine) {

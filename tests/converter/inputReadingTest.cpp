@@ -41,7 +41,7 @@ std::string oldFile(const scratchDir_c& dir, const std::string& name, const std:
     return path;
 }
 
-std::string readAll(inputBuffer_c& buffer) {
+std::string readAll(inputStreamBuffer_c& buffer) {
     std::istream in(&buffer);
     std::ostringstream text;
     text << in.rdbuf();
@@ -58,7 +58,7 @@ TEST(InputReadingTest, AShardsPartIsItsBytesOfThePlainFile) {
     for (const auto& [begin, end] : {std::pair<size_t, size_t>{0, 10}, {1000, 200000}, {150000, text.size()}}) {
         part.begin = begin;
         part.end = end;
-        std::unique_ptr<inputBuffer_c> buffer = openInput(part);
+        std::unique_ptr<inputStreamBuffer_c> buffer = openInput(part);
         EXPECT_TRUE(readAll(*buffer) == text.substr(begin, end - begin)) << begin;
         EXPECT_EQ(buffer->problem(), "");
     }
@@ -102,7 +102,7 @@ TEST(InputReadingTest, AnInputChangedWhileReadIsAProblem) {
         for (bool gzip : {false, true}) {
             SCOPED_TRACE(std::string(c.what) + (gzip ? " gzip" : " plain"));
             const std::string path = gzip ? gzipFile(dir, "input.gz", text) : oldFile(dir, "input", text);
-            std::unique_ptr<inputBuffer_c> buffer = openInput(path);
+            std::unique_ptr<inputStreamBuffer_c> buffer = openInput(path);
             ASSERT_EQ(buffer->compressed(), gzip);
             std::istream in(buffer.get());
             std::string first;
@@ -139,7 +139,7 @@ TEST(InputReadingTest, APartWhoseFileChangedSinceItWasPlannedIsNotRead) {
 
 TEST(InputReadingTest, AReadErrorIsAProblemNotTheEnd) {
     scratchDir_c dir;
-    inputBuffer_c buffer(open(dir.path().c_str(), O_RDONLY | O_CLOEXEC));
+    inputStreamBuffer_c buffer(open(dir.path().c_str(), O_RDONLY | O_CLOEXEC));
     EXPECT_EQ(readAll(buffer), "");
     EXPECT_EQ(buffer.problem(), "read error: Is a directory");
 }

@@ -1,4 +1,4 @@
-#include "converter/inputBuffer.h"
+#include "converter/inputStreamBuffer.h"
 
 #include <unistd.h>
 
@@ -27,7 +27,7 @@ std::string zlibReason(gzFile file, int& code) {
 
 }  // namespace
 
-inputBuffer_c::inputBuffer_c(int fd) : fd_(fd), buffer_(blockBytes) {
+inputStreamBuffer_c::inputStreamBuffer_c(int fd) : fd_(fd), buffer_(blockBytes) {
     try {
         state_ = fileStateOf(fd_);
     } catch (...) {
@@ -42,11 +42,11 @@ inputBuffer_c::inputBuffer_c(int fd) : fd_(fd), buffer_(blockBytes) {
     gzbuffer(file_, zlibBufferBytes);
 }
 
-inputBuffer_c::~inputBuffer_c() { gzclose_r(file_); }
+inputStreamBuffer_c::~inputStreamBuffer_c() { gzclose_r(file_); }
 
-bool inputBuffer_c::compressed() { return gzdirect(file_) == 0; }
+bool inputStreamBuffer_c::compressed() { return gzdirect(file_) == 0; }
 
-void inputBuffer_c::limitTo(uint64_t begin, uint64_t end, const fileState_c& planned) {
+void inputStreamBuffer_c::limitTo(uint64_t begin, uint64_t end, const fileState_c& planned) {
     const std::string change = fileChange(planned, state_);
     if (!change.empty())
         throw std::runtime_error("the input changed after --shard planned its parts: " + change);
@@ -63,7 +63,7 @@ void inputBuffer_c::limitTo(uint64_t begin, uint64_t end, const fileState_c& pla
 
 // A change to the file comes first: it explains any other problem, gzip
 // data cut short among them.
-void inputBuffer_c::finish() {
+void inputStreamBuffer_c::finish() {
     ended_ = true;
     if (state_.regular) {
         std::string change;
@@ -95,7 +95,7 @@ void inputBuffer_c::finish() {
                    " bytes could be read";
 }
 
-size_t inputBuffer_c::produce(char* to, size_t room) {
+size_t inputStreamBuffer_c::produce(char* to, size_t room) {
     if (ended_)
         return 0;
     size_t want = std::min(room, largestRead);
@@ -119,7 +119,7 @@ size_t inputBuffer_c::produce(char* to, size_t room) {
     return size_t(got);
 }
 
-inputBuffer_c::int_type inputBuffer_c::underflow() {
+inputStreamBuffer_c::int_type inputStreamBuffer_c::underflow() {
     if (gptr() < egptr())
         return traits_type::to_int_type(*gptr());
     const size_t got = produce(buffer_.data(), buffer_.size());
@@ -128,7 +128,7 @@ inputBuffer_c::int_type inputBuffer_c::underflow() {
 }
 
 // Whole blocks go straight into the reader's memory, without a copy through buffer_.
-std::streamsize inputBuffer_c::xsgetn(char* to, std::streamsize n) {
+std::streamsize inputStreamBuffer_c::xsgetn(char* to, std::streamsize n) {
     std::streamsize done = 0;
     while (done < n) {
         if (gptr() < egptr()) {

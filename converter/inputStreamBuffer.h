@@ -22,14 +22,14 @@
 
 namespace converter_n {
 
-class inputBuffer_c : public std::streambuf {
+class inputStreamBuffer_c : public std::streambuf {
 public:
     // Reads fd, which it then owns, from its current position. Throws
     // std::runtime_error with the reason when it cannot.
-    explicit inputBuffer_c(int fd);
-    ~inputBuffer_c() override;
-    inputBuffer_c(const inputBuffer_c&) = delete;
-    inputBuffer_c& operator=(const inputBuffer_c&) = delete;
+    explicit inputStreamBuffer_c(int fd);
+    ~inputStreamBuffer_c() override;
+    inputStreamBuffer_c(const inputStreamBuffer_c&) = delete;
+    inputStreamBuffer_c& operator=(const inputStreamBuffer_c&) = delete;
 
     // Whether the input is gzip data.
     bool compressed();
