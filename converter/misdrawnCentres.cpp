@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <map>
 
+#include "converter/inchiLayerParts.h"
+
 namespace converter_n {
 
 namespace {
@@ -38,37 +40,23 @@ std::map<size_t, char> signs(const std::string& inchi, const componentAtoms_t& c
     std::map<size_t, char> found;
     const std::string layer = mainLayer(numberedLayers(inchi), 't');
     const std::string marks = mainLayer(numberedLayers(inchi), 'm');
-    size_t component = 0, start = 0;
-    while (start <= layer.size() && component < components.size()) {
-        const size_t end = layer.find(';', start);
-        std::string part = layer.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        size_t copies = 1;
-        const size_t star = part.find('*');
-        if (star != std::string::npos) {
-            copies = std::strtoul(part.c_str(), nullptr, 10);
-            part = part.substr(star + 1);
-        }
-        for (size_t k = 0; k < copies && component < components.size(); ++k, ++component) {
-            const std::vector<size_t>& atoms = components[component];
-            size_t at = 0;
-            while (at < part.size()) {
-                if (!std::isdigit(static_cast<unsigned char>(part[at]))) {
-                    ++at;
-                    continue;
-                }
-                char* after = nullptr;
-                const unsigned long number = std::strtoul(part.c_str() + at, &after, 10);
-                at = size_t(after - part.c_str());
-                if (at >= part.size() || (part[at] != '+' && part[at] != '-') || number < 1 || number > atoms.size())
-                    continue;
-                const bool plus = (part[at] == '+') != inverted(marks, component);
-                found[atoms[number - 1]] = plus ? '+' : '-';
+    forEachComponentPart(layer, components.size(), [&](size_t component, const std::string& part) {
+        const std::vector<size_t>& atoms = components[component];
+        size_t at = 0;
+        while (at < part.size()) {
+            if (!std::isdigit(static_cast<unsigned char>(part[at]))) {
+                ++at;
+                continue;
             }
+            char* after = nullptr;
+            const unsigned long number = std::strtoul(part.c_str() + at, &after, 10);
+            at = size_t(after - part.c_str());
+            if (at >= part.size() || (part[at] != '+' && part[at] != '-') || number < 1 || number > atoms.size())
+                continue;
+            const bool plus = (part[at] == '+') != inverted(marks, component);
+            found[atoms[number - 1]] = plus ? '+' : '-';
         }
-        if (end == std::string::npos)
-            break;
-        start = end + 1;
-    }
+    });
     return found;
 }
 

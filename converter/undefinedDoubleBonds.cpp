@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <set>
 
+#include "converter/inchiLayerParts.h"
+
 namespace converter_n {
 
 namespace {
@@ -53,22 +55,8 @@ void addPairs(const std::string& part, const std::vector<size_t>& atoms, std::se
 // ';', belong to the components in order, and "2*" lends a part to as many.
 void addLayerPairs(const std::string& layer, const componentAtoms_t& components,
                    std::set<std::pair<size_t, size_t>>& pairs) {
-    size_t component = 0, start = 0;
-    while (start <= layer.size() && component < components.size()) {
-        const size_t end = layer.find(';', start);
-        std::string part = layer.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        size_t copies = 1;
-        const size_t star = part.find('*');
-        if (star != std::string::npos) {
-            copies = std::strtoul(part.c_str(), nullptr, 10);
-            part = part.substr(star + 1);
-        }
-        for (size_t k = 0; k < copies && component < components.size(); ++k)
-            addPairs(part, components[component++], pairs);
-        if (end == std::string::npos)
-            break;
-        start = end + 1;
-    }
+    forEachComponentPart(layer, components.size(),
+                         [&](size_t component, const std::string& part) { addPairs(part, components[component], pairs); });
 }
 
 // Every pair of the /b layers, in atoms of the structure.
