@@ -32,6 +32,16 @@ struct molAtom_c {
 constexpr int atomByteFieldMin = -128;
 constexpr int atomByteFieldMax = 127;
 
+// The charges an "M  CHG" line holds.
+constexpr int chgLineChargeMin = -15;
+constexpr int chgLineChargeMax = 15;
+
+// The charges the atom block's codes give (4 minus a code in that byte): more
+// than "M  CHG" holds, so a molecule with one goes out as V3000, whose CHG
+// takes them back.
+constexpr int atomBlockChargeMin = 4 - atomByteFieldMax;
+constexpr int atomBlockChargeMax = 4 - atomByteFieldMin;
+
 // The V2000 valence field's code for a valence of zero.
 constexpr int mdlZeroValence = 15;
 

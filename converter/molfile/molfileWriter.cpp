@@ -56,6 +56,14 @@ bool atomsFitV2000(const molStructure_c& s) {
     return true;
 }
 
+// V2000 holds charges of -15..15 ("M  CHG"); a record's atom block codes
+// give more, which V3000's CHG holds.
+bool chargesFitV2000(const molStructure_c& s) {
+    for (const molAtom_c& a : s.atoms)
+        if (a.charge < chgLineChargeMin || a.charge > chgLineChargeMax) return false;
+    return true;
+}
+
 // V2000 knows the bond types 1 to 8; V3000 adds 9 (coordination) and 10
 // (hydrogen bond), which a V2000 reader refuses.
 bool bondsFitV2000(const molStructure_c& s) {
@@ -70,7 +78,8 @@ std::string writeMolfile(refhost::refMolecule_c& molecule, const std::string& ti
     molStructure_c s = structureOf(molecule);
     refuseNonFiniteCoordinates(s);
     std::string out = titleLine(title) + '\n' + programLine(s) + "\n\n";
-    if (s.atoms.size() <= maxV2000Count && s.bonds.size() <= maxV2000Count && atomsFitV2000(s) && bondsFitV2000(s))
+    if (s.atoms.size() <= maxV2000Count && s.bonds.size() <= maxV2000Count && atomsFitV2000(s) && bondsFitV2000(s) &&
+        chargesFitV2000(s))
         formatV2000(s, out);
     else
         formatV3000(s, out);

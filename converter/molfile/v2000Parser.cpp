@@ -153,10 +153,11 @@ private:
     // One line of the properties block.
     void take(std::string_view text, size_t line) {
         if (startsWith(text, "M  CHG")) {
-            if (!recognised(text, line, "M  CHG", -15, 15))
+            if (!recognised(text, line, "M  CHG", chgLineChargeMin, chgLineChargeMax))
                 return;
             resetChargesOnce();
-            for (auto [atom, value] : parseAtomValues(text, line, s_.atoms.size(), "M  CHG", -15, 15).entries)
+            for (auto [atom, value] :
+                 parseAtomValues(text, line, s_.atoms.size(), "M  CHG", chgLineChargeMin, chgLineChargeMax).entries)
                 s_.atoms[atom].charge = value;
         } else if (startsWith(text, "M  RAD")) {
             if (!recognised(text, line, "M  RAD", 0, 3))

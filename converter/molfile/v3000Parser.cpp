@@ -205,7 +205,7 @@ private:
         parseInt(v30.items[5], v30.line, "V3000 atom map number");
         for (const auto& [key, value] : keyedItems(v30, 6, "V3000 atom property")) {
             if (key == "CHG")
-                atom.charge = parseIntIn(value, -15, 15, v30.line, "V3000 atom CHG");
+                atom.charge = parseIntIn(value, atomBlockChargeMin, atomBlockChargeMax, v30.line, "V3000 atom CHG");
             else if (key == "RAD")
                 atom.radical = parseIntIn(value, 0, 3, v30.line, "V3000 atom RAD");
             else if (key == "MASS")

@@ -78,6 +78,19 @@ TEST(MolfileWriterTest, AtomFieldsReadBackUnchanged) {
 // to 127 fit the field. A bare atom's fifteen and valences beyond the field
 // cannot be said and are left out; zero on a bonded atom is written as its
 // bond order sum, which means the same: no hydrogens.
+// The atom block's codes give charges far beyond "M  CHG"'s -15..15 (code 27
+// is -23); such a molecule goes out as V3000, whose CHG must take them back.
+TEST(MolfileWriterTest, ChargesOfEveryAtomBlockCodeReadBack) {
+    for (int charge : {4 - 127, -23, -16, 16, 4 + 128}) {
+        SCOPED_TRACE("charge " + std::to_string(charge));
+        refMolecule_c m;
+        m.atom(m.newAtom("C"))->setCharge(charge);
+        const std::string text = molfile_n::writeMolfile(m, "charged");
+        auto back = readBack(text);
+        EXPECT_EQ(nth(*back, 0).chargeValue(), charge) << text;
+    }
+}
+
 TEST(MolfileWriterTest, ValencesReadBackAsTheReferenceReaderTakesThem) {
     struct valenceCase_c {
         int bonds, valence, readBack;
