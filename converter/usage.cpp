@@ -72,9 +72,11 @@ without atoms from read, an empty line (with --tabbed, the row and an empty
 field) from key. A message on standard error names the input, the
 record number, the ID or title and the reason: for input that cannot be
 parsed, the line and the field; where the InChI library refused the
-structure, its own error text and code. Bytes that are not printable are shown as
-\xHH. The driver refuses aromatic (type 4) and query bonds, query and pseudo
-atoms (A, Q, *, L, R#, LP, ...), atoms with more than )" +
+structure, its own error text and code. Bytes that are not printable are
+shown as \xHH. Aromatic (type 4) bonds are made single and double by the
+InChI library's valence rule before the driver sees them ("Cannot process
+aromatic bonds" where no such form exists). The driver refuses query bonds,
+query and pseudo atoms (A, Q, *, L, R#, LP, ...), atoms with more than )" +
            std::to_string(InChI_n::maxInchiNeighbours) + R"( neighbours and
 structures of more atoms than the InChI library takes: at most )" +
            inchiAtomLimitsSummary() + R"(.
