@@ -139,8 +139,10 @@ std::vector<std::string> takeReferenceWords(const std::vector<std::string>& word
                 line.run.records = recordRange_c();
             return number->first();
         };
-        if (reference->use != referenceUse_e::refused)
-            line.notes.push_back("the InChI option word " + word + " is taken as " + equivalentOption(*reference));
+        const std::string note = "the InChI option word " + word + " is taken as " + equivalentOption(*reference);
+        if (reference->use != referenceUse_e::refused &&
+            std::find(line.notes.begin(), line.notes.end(), note) == line.notes.end())
+            line.notes.push_back(note);
         switch (reference->use) {
         case referenceUse_e::firstRecord:
             line.run.records->startAt(recordNumber());

@@ -29,8 +29,8 @@ struct commandLine_c {
     std::vector<std::string> files;
     std::optional<shard_c> shard;
     std::string output;  // -o FILE; empty for standard output
-    // What the reference executable's words in --options were taken as, to
-    // be told once each.
+    // What the reference executable's words in --options were taken as, each
+    // once, to be told.
     std::vector<std::string> notes;
     bool help = false;
     bool version = false;

@@ -3,11 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cmath>
-#include <cstdlib>
-#include <cstring>
 #include <iostream>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,28 +15,15 @@
 #include "converter/messages.h"
 #include "converter/optionWords.h"
 #include "converter/outputFiles.h"
-#include "converter/wholeOutputFile.h"
 #include "converter/recordLoop.h"
-#include "converter/shard.h"
 #include "converter/shardInputs.h"
 #include "converter/usage.h"
-#include "converter/workerPool.h"
+#include "converter/wholeOutputFile.h"
 #include "packaging/toolVersion.h"
 
 namespace converter_n {
 
 namespace {
-
-// Once each, before any record: what the reference executable's words in
-// --options were taken as.
-void tellNotes(const std::vector<std::string>& notes) {
-    std::vector<std::string> told;
-    for (const std::string& note : notes)
-        if (std::find(told.begin(), told.end(), note) == told.end()) {
-            tell(note);
-            told.push_back(note);
-        }
-}
 
 // A user who gives no file on a terminal may be waiting for the tool.
 void tellOfTerminalInput(const std::vector<inputPart_c>& inputs) {
@@ -139,7 +122,8 @@ int run(int argc, char** argv) {
         if (line.command == "key")
             return runToOutput(*keyCommand(keySettings_c{line.write.tabbed}), inputs, line);
         driverModule_c driver(module);
-        tellNotes(line.notes);
+        for (const std::string& note : line.notes)
+            tell(note);
         if (line.command == "write")
             warnOfUnrecognisedWords(line.write.options);
         std::unique_ptr<recordCommand_c> command =
