@@ -66,9 +66,9 @@ string_c readAuxInfo(inStream_c& stream) {
     string_c result;
     const uint32_t size = stream.size();
     // Streams shorter than 7 bytes cannot hold a header and an AuxInfo text;
-    // they are not looked at and end as badData_c below.
+    // they are not looked at and end as badData below.
     if (size > headerLength) {
-        if (!startsWithHeader(stream)) throw badHeader_c();
+        if (!startsWithHeader(stream)) throw badHeader();
         streamContent_c content(size);
         stream.rewind();
         stream.read(content.bytes(), size);
@@ -76,7 +76,7 @@ string_c readAuxInfo(inStream_c& stream) {
         if (const char* found = std::strstr(content.bytes(), auxInfoPrefix))
             result.assign(found, static_cast<uint32_t>(std::strlen(found)));
     }
-    if (result.length() == 0) throw badData_c();
+    if (result.length() == 0) throw badData();
     return result;
 }
 

@@ -12,8 +12,8 @@ namespace InChI_n {
 namespace Read_n {
 
 // The AuxInfo text, never empty, untrimmed: line ends and anything after the
-// AuxInfo line (further records) stay in it. Throws badHeader_c when a stream of
-// 7 or more bytes does not begin with "InChI=", badData_c when no AuxInfo text
+// AuxInfo line (further records) stay in it. Throws badHeader when a stream of
+// 7 or more bytes does not begin with "InChI=", badData when no AuxInfo text
 // can be taken; exceptions of the stream and of allocation pass through.
 string_c readAuxInfo(inStream_c& stream);
 

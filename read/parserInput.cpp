@@ -107,7 +107,7 @@ char* parserInput(string_c& auxInfoText) {
     const numberSpan_c numberSpan;
     for (const char* slash = nextSlash(auxInfo, end); slash;) {
         const char* next = nextSlash(slash + 1, end);
-        if (layerRefused(slash, next ? next : end, numberSpan)) throw badData_c();
+        if (layerRefused(slash, next ? next : end, numberSpan)) throw badData();
         slash = next;
     }
     return auxInfo;

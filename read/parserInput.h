@@ -15,7 +15,7 @@ namespace InChI_n {
 namespace Read_n {
 
 // Cuts auxInfo in place at its first CR or LF (it keeps its buffer) and
-// returns that buffer: the first line, the parser's text. Throws badData_c when
+// returns that buffer: the first line, the parser's text. Throws badData when
 // a bond layer ("/rB:" up to the next '/') of that line holds the number 0 or
 // a number above INT_MAX, or lists more than MAXVAL bonds at one atom, or when
 // a coordinate layer holds a coordinate too long for the parser's record; no

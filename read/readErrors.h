@@ -5,8 +5,8 @@
 namespace InChI_n {
 namespace Read_n {
 
-class badHeader_c {};  // a stream of 7 bytes or more that does not start with "InChI="
-class badData_c {};    // no AuxInfo text, or a parsed record the builder cannot trust
+class badHeader {};  // a stream of 7 bytes or more that does not start with "InChI="
+class badData {};    // no AuxInfo text, or a parsed record the builder cannot trust
 
 }  // namespace Read_n
 }  // namespace InChI_n

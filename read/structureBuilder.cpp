@@ -31,15 +31,15 @@ bool terminated(const char (&name)[ATOM_EL_LEN]) {
 // before the molecule is touched.
 void checkRecords(const InchiInpData& data) {
     const inchi_Input* input = data.pInp;
-    if (!input) throw badData_c();
-    if (input->num_atoms > 0 && !input->atom) throw badData_c();
+    if (!input) throw badData();
+    if (input->num_atoms > 0 && !input->atom) throw badData();
     for (int32_t i = 0; i < input->num_atoms; ++i) {
         const inchi_Atom& record = input->atom[i];
-        if (record.num_bonds > MAXVAL) throw badData_c();
-        if (record.elname[0] == '\0' || !terminated(record.elname)) throw badData_c();
+        if (record.num_bonds > MAXVAL) throw badData();
+        if (record.elname[0] == '\0' || !terminated(record.elname)) throw badData();
         for (int32_t j = 0; j < record.num_bonds; ++j) {
             const int32_t neighbour = record.neighbor[j];
-            if (neighbour < 0 || neighbour >= input->num_atoms || neighbour == i) throw badData_c();
+            if (neighbour < 0 || neighbour >= input->num_atoms || neighbour == i) throw badData();
         }
     }
 }
@@ -99,7 +99,7 @@ void structureBuilder_c::build(const InchiInpData& data) {
 }
 
 atom_c* structureBuilder_c::getAtom(int16_t record) {
-    if (record < 0) throw badData_c();
+    if (record < 0) throw badData();
     const size_t at = static_cast<size_t>(record);
     if (at < atomsByRecord.size() && atomsByRecord[at].made) return atomsByRecord[at].atom;
     return makeAtom(at);

@@ -27,13 +27,13 @@ public:
 
     // Every record in order. A record that names no existing other record as a
     // neighbour, lists more than MAXVAL neighbours, or has an empty or
-    // unterminated element name is refused with badData_c before anything is made.
+    // unterminated element name is refused with badData before anything is made.
     void build(const InchiInpData& data);
 
 private:
     // The host atom of a record index, made now when the index is new. A null
     // from atomAt is remembered too, so no second atom is made for the index.
-    // A negative index names no record: badData_c.
+    // A negative index names no record: badData.
     atom_c* getAtom(int16_t record);
     // The bond of neighbour entry j, made from the current atom unless the two
     // atoms already share one. Throws badBondType_c after setOrder for a stereo

@@ -10,14 +10,14 @@
 #include "refhost/refStreams.h"
 #include "scriptedInStream.h"
 
-using InChI_n::Read_n::badData_c;
-using InChI_n::Read_n::badHeader_c;
+using InChI_n::Read_n::badData;
+using InChI_n::Read_n::badHeader;
 using InChI_n::Read_n::readAuxInfo;
 using readTest_n::scriptedInStream_c;
 
 namespace {
 
-enum class outcome_e { text, badHeader_c, badData_c };
+enum class outcome_e { text, badHeader, badData };
 
 struct intakeCase_c {
     const char* name;
@@ -31,10 +31,10 @@ std::pair<outcome_e, std::string> intake(inStream_c& stream) {
     try {
         const string_c text = readAuxInfo(stream);
         return {outcome_e::text, std::string(text.cStr())};
-    } catch (const badHeader_c&) {
-        return {outcome_e::badHeader_c, ""};
-    } catch (const badData_c&) {
-        return {outcome_e::badData_c, ""};
+    } catch (const badHeader&) {
+        return {outcome_e::badHeader, ""};
+    } catch (const badData&) {
+        return {outcome_e::badData, ""};
     }
 }
 
@@ -48,27 +48,27 @@ std::string bytes(const char* text, size_t n) { return std::string(text, n); }
 const intakeCase_c intakeCases[] = {
     {"InChiLineThenAuxInfoLine", methane + methaneAux, outcome_e::text, methaneAux},
     {"AuxInfoWithoutLineEnd", "InChI=1S/CH4/h1H4\nAuxInfo=1/0/N:1", outcome_e::text, "AuxInfo=1/0/N:1"},
-    {"HeaderAllLowerCase", "inchi=1S/CH4/h1H4\n" + methaneAux, outcome_e::badHeader_c, ""},
-    {"HeaderAllUpperCase", "INCHI=1S/CH4/h1H4\n" + methaneAux, outcome_e::badHeader_c, ""},
-    {"EmptyStream", "", outcome_e::badData_c, ""},
-    {"OneByte", "I", outcome_e::badData_c, ""},
-    {"FiveBytes", "InChI", outcome_e::badData_c, ""},
-    {"ExactlyTheHeader", "InChI=", outcome_e::badData_c, ""},
-    {"SixBytesOfNonsense", "xxxxxx", outcome_e::badData_c, ""},
-    {"SixBytesHoldingThePrefix", "AuxInf", outcome_e::badData_c, ""},
-    {"SevenBytesWithHeader", "InChI=A", outcome_e::badData_c, ""},
-    {"SevenBytesWithoutHeader", "xInChI=", outcome_e::badHeader_c, ""},
-    {"ByteOrderMarkBeforeHeader", "\xEF\xBB\xBF" + methane + methaneAux, outcome_e::badHeader_c, ""},
-    {"BlankBeforeHeader", " " + methane + methaneAux, outcome_e::badHeader_c, ""},
-    {"LineEndBeforeHeader", "\n" + methane + methaneAux, outcome_e::badHeader_c, ""},
-    {"NoAuxInfo", methane, outcome_e::badData_c, ""},
-    {"AuxInfoInLowerCaseOnly", methane + "auxinfo=1/0/N:1/rA:1nC/rB:/rC:0,0,0;\n", outcome_e::badData_c, ""},
+    {"HeaderAllLowerCase", "inchi=1S/CH4/h1H4\n" + methaneAux, outcome_e::badHeader, ""},
+    {"HeaderAllUpperCase", "INCHI=1S/CH4/h1H4\n" + methaneAux, outcome_e::badHeader, ""},
+    {"EmptyStream", "", outcome_e::badData, ""},
+    {"OneByte", "I", outcome_e::badData, ""},
+    {"FiveBytes", "InChI", outcome_e::badData, ""},
+    {"ExactlyTheHeader", "InChI=", outcome_e::badData, ""},
+    {"SixBytesOfNonsense", "xxxxxx", outcome_e::badData, ""},
+    {"SixBytesHoldingThePrefix", "AuxInf", outcome_e::badData, ""},
+    {"SevenBytesWithHeader", "InChI=A", outcome_e::badData, ""},
+    {"SevenBytesWithoutHeader", "xInChI=", outcome_e::badHeader, ""},
+    {"ByteOrderMarkBeforeHeader", "\xEF\xBB\xBF" + methane + methaneAux, outcome_e::badHeader, ""},
+    {"BlankBeforeHeader", " " + methane + methaneAux, outcome_e::badHeader, ""},
+    {"LineEndBeforeHeader", "\n" + methane + methaneAux, outcome_e::badHeader, ""},
+    {"NoAuxInfo", methane, outcome_e::badData, ""},
+    {"AuxInfoInLowerCaseOnly", methane + "auxinfo=1/0/N:1/rA:1nC/rB:/rC:0,0,0;\n", outcome_e::badData, ""},
     {"AuxInfoMidLine", "InChI=1S/CH4/h1H4 " + methaneAux, outcome_e::text, methaneAux},
     {"AuxInfoInsideTheHeaderLine", "InChI=AuxInfo=x", outcome_e::text, "AuxInfo=x"},
     {"TwoRecordsRunToTheEnd", methane + methaneAux + ethanol + ethanolAux, outcome_e::text,
      methaneAux + ethanol + ethanolAux},
-    {"NulAmongTheHeaderBytes", bytes("InC\0I=1S/CH4\nAuxInfo=1/0", 24), outcome_e::badHeader_c, ""},
-    {"NulBetweenHeaderAndAuxInfo", bytes("InChI=1S/CH4\0\nAuxInfo=1/0", 25), outcome_e::badData_c, ""},
+    {"NulAmongTheHeaderBytes", bytes("InC\0I=1S/CH4\nAuxInfo=1/0", 24), outcome_e::badHeader, ""},
+    {"NulBetweenHeaderAndAuxInfo", bytes("InChI=1S/CH4\0\nAuxInfo=1/0", 25), outcome_e::badData, ""},
     {"NulAfterAuxInfoEndsTheText", bytes("InChI=1S/CH4\nAuxInfo=1/0\0/rA:1nC", 32), outcome_e::text,
      "AuxInfo=1/0"},
     {"StreamEndsRightAfterThePrefix", "InChI=1S/CH4/h1H4\nAuxInfo=", outcome_e::text, "AuxInfo="},
@@ -102,13 +102,13 @@ TEST(intake, readsTheHeaderWhereTheStreamStandsThenRewindsForTheWholeStream) {
 
 TEST(intake, shortStreamsAreNeitherReadNorRewound) {
     scriptedInStream_c stream("InChI=");
-    EXPECT_EQ(intake(stream).first, outcome_e::badData_c);
+    EXPECT_EQ(intake(stream).first, outcome_e::badData);
     EXPECT_EQ(stream.calls(), std::vector<std::string>{"size"});
 }
 
 TEST(intake, aRefusedHeaderEndsTheIntakeBeforeTheContentIsRead) {
     scriptedInStream_c stream("inchi=1S/CH4/h1H4\n" + methaneAux);
-    EXPECT_EQ(intake(stream).first, outcome_e::badHeader_c);
+    EXPECT_EQ(intake(stream).first, outcome_e::badHeader);
     EXPECT_EQ(stream.calls(), (std::vector<std::string>{"size", "read 6"}));
 }
 
@@ -130,13 +130,13 @@ TEST(intake, shortReadsCountOnlyTheDeliveredBytes) {
         // The whole content arrives in pieces too small for the prefix.
         scriptedInStream_c stream(content);
         stream.deliverAtMost(6);
-        EXPECT_EQ(intake(stream).first, outcome_e::badData_c);
+        EXPECT_EQ(intake(stream).first, outcome_e::badData);
     }
     {
         // The header read itself comes up short: the missing bytes fail the test.
         scriptedInStream_c stream(content);
         stream.deliverAtMost(3);
-        EXPECT_EQ(intake(stream).first, outcome_e::badHeader_c);
+        EXPECT_EQ(intake(stream).first, outcome_e::badHeader);
     }
 }
 

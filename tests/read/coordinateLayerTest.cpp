@@ -44,7 +44,7 @@ TEST_P(coordinateLayer, readTakesWhatFitsTheParsersRecord) {
     try {
         string_c auxInfo(text.substr(text.find("AuxInfo=")).c_str());
         InChI_n::Read_n::parserInput(auxInfo);
-    } catch (const InChI_n::Read_n::badData_c&) {
+    } catch (const InChI_n::Read_n::badData&) {
         refused = true;
     }
     EXPECT_EQ(refused, !c.taken);

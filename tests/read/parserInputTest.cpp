@@ -32,7 +32,7 @@ std::optional<std::string> actual(const std::string& auxInfo) {
     string_c text(auxInfo.c_str());
     try {
         return std::string(InChI_n::Read_n::parserInput(text));
-    } catch (const InChI_n::Read_n::badData_c&) {
+    } catch (const InChI_n::Read_n::badData&) {
         return std::nullopt;
     }
 }

@@ -18,7 +18,7 @@
 #include "tests/support/hostCallLog.h"
 
 using InChI_n::badBondType_c;
-using InChI_n::Read_n::badData_c;
+using InChI_n::Read_n::badData;
 using InChI_n::Read_n::buildStructure;
 using InChI_n::Read_n::inchiToHostStereo;
 using readTest_n::bondEntry_c;
@@ -434,7 +434,7 @@ TEST(structureBuilder, refusesRecordsItCannotTrustBeforeMakingAnything) {
         records.atom("C", {{1}}).atom("C", {{0}, {2}}).atom("C", {{1}});
         c.spoil(records);
         refMolecule_c molecule;
-        EXPECT_THROW(buildStructure(molecule, records.data()), badData_c) << c.what;
+        EXPECT_THROW(buildStructure(molecule, records.data()), badData) << c.what;
         EXPECT_EQ(molecule.objectCount(), 0u) << c.what;
     }
 }
