@@ -45,8 +45,9 @@ sd_record Kr "r$paused" | cmp -s - "$scratch/failed.sdf" || fail "--failed does 
 
 # Held at the pause past --timeout: killed by the tool, failed, not tried again.
 start_run overran write --jobs 2 --timeout 1 "$scratch/in.sdf"
-next_pause >/dev/null
-[ "$(next_pause)" = end ] || fail "the record that overran --timeout was tried again"
+held=$(next_pause)
+after=$(next_pause)
+[ "$after" = end ] || fail "the record that overran --timeout was tried again: paused in $held, then $after; $(cat "$scratch/overran.err")"
 expect_status "$(cat "$scratch/overran.status")" 1
 expect_message "$scratch/overran.err" "record $paused \"r$paused\": took more than 1 s"
 cmp -s "$scratch/overran.out" "$scratch/twice.out" || fail "the other records are not all in place"
