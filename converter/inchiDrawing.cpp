@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "converter/disconnectedLayer.h"
 #include "converter/doubleBondGeometry.h"
 #include "converter/driverModule.h"
 #include "converter/identifierOptions.h"
@@ -118,6 +119,31 @@ bool markUndefinedDoubleBonds(const inchiStructure_c& structure, const built_c& 
     return marked;
 }
 
+// Marks as of either geometry the double bonds that no stereo element of
+// the structure names, for an InChI with a reconnected layer: its main
+// layers number the atoms otherwise, so the bonds they leave undefined are
+// not found by their numbers, and a bond that closes a ring with the metal
+// may be a stereo bond once the metal is taken away. False when there is
+// none to mark.
+bool markDoubleBondsWithoutStereo(const inchiStructure_c& structure, const built_c& built, const std::string& inchi,
+                                  refhost::refMolecule_c& molecule) {
+    if (inchi.find("/r") == std::string::npos)
+        return false;
+    std::vector<char> named(structure.bonds.size(), 0);
+    for (const structureStereo_c& e : structure.stereo) {
+        const long bond = bondBetween(structure, e.atoms[1], e.atoms[2]);
+        if (e.kind == structureStereo_c::kind_e::doubleBond && bond >= 0)
+            named[size_t(bond)] = 1;
+    }
+    bool marked = false;
+    for (size_t k = 0; k < structure.bonds.size(); ++k)
+        if (structure.bonds[k].order == INCHI_BOND_TYPE_DOUBLE && !named[k] && built.bonds[k] != nowhere) {
+            molecule.bond(built.bonds[k])->setDoubleStereo(doubleStereoEither);
+            marked = true;
+        }
+    return marked;
+}
+
 // Fixes every atom's hydrogens at the library's count through its valence,
 // for structures whose hydrogens the library's own rules would not give.
 // A hidden hydrogen counts as one of its neighbour's.
@@ -176,6 +202,10 @@ bool flipMisdrawnCentres(const inchiStructure_c& structure, const built_c& built
 std::string drawInchi(const driverModule_c& driver, const std::string& inchi, refhost::refMolecule_c& molecule) {
     try {
         inchiStructure_c structure = structureFromInchi(inchi);
+        // The library warns when the structure it rebuilt does not give the
+        // InChI back; for a metal compound the main layers tell the rest.
+        if (!structure.warning.empty())
+            takeDisconnectedLayer(inchi, structure);
         makeIsotopicHydrogensExplicit(structure);
         if (structure.atoms.size() > maxLayoutAtoms)
             return "the structure has " + std::to_string(structure.atoms.size()) + " atoms; the layout takes at most " +
@@ -204,6 +234,7 @@ std::string drawInchi(const driverModule_c& driver, const std::string& inchi, re
                 fixHydrogens(structure, built.atoms, molecule);
                 return true;
             },
+            [&](const std::string&) { return markDoubleBondsWithoutStereo(structure, built, inchi, molecule); },
         };
         std::string written = writtenInchi(driver, molecule, options.words);
         for (const auto& remedy : remedies) {

@@ -48,6 +48,14 @@ const hardCase_c hardCases[] = {
     {"metal salt", "InChI=1S/C2H4O2.Na/c1-2(3)4;/h1H3,(H,3,4);/q;+1/p-1", ""},
     {"several components", "InChI=1S/3C6H5.2ClH.Sb/c3*1-2-4-6-5-3-1;;;/h3*1-5H;2*1H;/q;;;;;+2/p-2/i6+1;;;;;", ""},
     {"metal reconnected", "InChI=1/6ClH.Pt/h6*1H;/q;;;;;;+6/p-6/rCl6Pt/c1-7(2,3,4,5)6", "RecMet"},
+    {"metal reconnected, ligands charged apart",
+     "InChI=1/2C2H6N2.Co.NO3.2NO2/c2*3-1-2-4;;2-1(3)4;2*2-1-3/h2*3-4H,1-2H2;;;;/q2*-2;+5;-1;;/rC4H12CoN6O4.NO3/"
+     "c12-10(13)5(11(14)15,6-1-2-7-5)8-3-4-9-5;2-1(3)4/h6-9H,1-4H2;/q+1;-1",
+     "RecMet"},
+    {"metal reconnected, double bonds undefined once disconnected",
+     "InChI=1/2C4H6N2O2.Cu/c2*1-3(5-7)4(2)6-8;/h2*1-2H3;/rC8H12CuN4O4/c1-5-6(2)11(15)9(10(5)14)12(16)7(3)8(4)13(9)17/"
+     "h1-4H3",
+     "RecMet"},
     {"azide reconnected", "InChI=1/N3.Na/c1-3-2;/q-1;+1/rN3Na/c1-2-3-4", "RecMet"},
     {"fixed H", "InChI=1/C2H3ClO2/c3-1-2(4)5/h1H2,(H,4,5)/f/h4H", "FixedH"},
     {"relative stereo", "InChI=1/C4H10O/c1-3-4(2)5/h4-5H,3H2,1-2H3/t4-/s2", "SUCF"},

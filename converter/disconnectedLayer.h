@@ -1,0 +1,24 @@
+#pragma once
+// A metal compound's InChI with a reconnected layer (/r) is rebuilt by the
+// library from that layer alone; the charges, hydrogens and bond orders it
+// then chooses need not give the main (disconnected) layers back, which
+// count each ligand's charge separately. The structure the library rebuilds
+// from the main layers has them right: its atoms are matched to the
+// reconnected structure's with the bonds to the disconnected atoms left out,
+// and lend it their charges, radicals, hydrogens and bond orders, while the
+// reconnected structure keeps its bonds to the metals and its stereo, to
+// which it adds the double bonds that only the main layers call stereo.
+
+#include <string>
+
+#include "converter/inchiStructure.h"
+
+namespace converter_n {
+
+// Takes the disconnected layers' charges, radicals, hydrogens and bond
+// orders into the structure rebuilt from the InChI's reconnected layer;
+// false, leaving the structure as it was, when the InChI has no reconnected
+// layer or the two structures do not match.
+bool takeDisconnectedLayer(const std::string& inchi, inchiStructure_c& structure);
+
+}  // namespace converter_n
