@@ -144,6 +144,33 @@ bool markDoubleBondsWithoutStereo(const inchiStructure_c& structure, const built
     return marked;
 }
 
+// Draws each double bond from a positive atom to an oxygen bonded to
+// nothing else as a single bond to an oxide, one charge more on the atom:
+// the library rebuilds an oxoacid such as perchloric acid with double
+// bonds, whose oxygens then read as sharing a mobile hydrogen, where the
+// InChI came from the charge-separated form that fixes it. False when
+// there is none.
+bool separateOxoCharges(inchiStructure_c& structure, const built_c& built, refhost::refMolecule_c& molecule) {
+    const auto lists = neighbourLists(structure);
+    bool separated = false;
+    for (size_t atom = 0; atom < structure.atoms.size(); ++atom)
+        for (const neighbour_c& n : lists[atom]) {
+            structureAtom_c& oxygen = structure.atoms[n.atom];
+            structureBond_c& bond = structure.bonds[n.bond];
+            if (structure.atoms[atom].charge <= 0 || bond.order != INCHI_BOND_TYPE_DOUBLE || oxygen.element != "O" ||
+                lists[n.atom].size() != 1 || oxygen.hydrogens[0] != 0 || built.bonds[n.bond] == nowhere)
+                continue;
+            bond.order = INCHI_BOND_TYPE_SINGLE;
+            ++structure.atoms[atom].charge;
+            --oxygen.charge;
+            molecule.bond(built.bonds[n.bond])->setOrder(bond.order);
+            molecule.atom(built.atoms[atom])->setCharge(structure.atoms[atom].charge);
+            molecule.atom(built.atoms[n.atom])->setCharge(oxygen.charge);
+            separated = true;
+        }
+    return separated;
+}
+
 // Fixes every atom's hydrogens at the library's count through its valence,
 // for structures whose hydrogens the library's own rules would not give.
 // A hidden hydrogen counts as one of its neighbour's.
@@ -235,6 +262,12 @@ std::string drawInchi(const driverModule_c& driver, const std::string& inchi, re
                 return true;
             },
             [&](const std::string&) { return markDoubleBondsWithoutStereo(structure, built, inchi, molecule); },
+            [&](const std::string&) {
+                if (!separateOxoCharges(structure, built, molecule))
+                    return false;
+                fixHydrogens(structure, built.atoms, molecule);
+                return true;
+            },
         };
         std::string written = writtenInchi(driver, molecule, options.words);
         for (const auto& remedy : remedies) {

@@ -45,6 +45,7 @@ const hardCase_c hardCases[] = {
     {"carbon 13 and deuterium", "InChI=1S/C2H6O/c1-2-3/h3H,2H2,1H3/i1+1,3D", ""},
     {"isotope shift 0", "InChI=1S/C8H5Cl5/c1-2-3-4(9)6(11)8(13)7(12)5(3)10/h2H2,1H3/i9+0", ""},
     {"radical", "InChI=1S/CH3/h1H3", ""},
+    {"oxoacid drawn charge-separated", "InChI=1S/ClHO4/c2-1(3,4)5/h2H", ""},
     {"metal salt", "InChI=1S/C2H4O2.Na/c1-2(3)4;/h1H3,(H,3,4);/q;+1/p-1", ""},
     {"several components", "InChI=1S/3C6H5.2ClH.Sb/c3*1-2-4-6-5-3-1;;;/h3*1-5H;2*1H;/q;;;;;+2/p-2/i6+1;;;;;", ""},
     {"metal reconnected", "InChI=1/6ClH.Pt/h6*1H;/q;;;;;;+6/p-6/rCl6Pt/c1-7(2,3,4,5)6", "RecMet"},
