@@ -13,6 +13,7 @@
 #include "converter/layout2d.h"
 #include "converter/layoutRelaxation.h"
 #include "converter/misdrawnCentres.h"
+#include "converter/radicalPlacement.h"
 #include "converter/molfile/molfile.h"
 #include "converter/structureLayout.h"
 #include "converter/stereoWedges.h"
@@ -224,6 +225,34 @@ bool flipMisdrawnCentres(const inchiStructure_c& structure, const built_c& built
     return flipped;
 }
 
+// Gives the drawing the charges, radicals, bond orders and hydrogens of
+// another structure with the same atoms and bonds.
+void takeStructure(const inchiStructure_c& other, const built_c& built, refhost::refMolecule_c& molecule) {
+    for (size_t i = 0; i < other.atoms.size(); ++i)
+        if (built.atoms[i] != nowhere) {
+            refhost::refAtom_c& atom = *molecule.atom(built.atoms[i]);
+            atom.setCharge(other.atoms[i].charge);
+            setHostRadical(atom, other.atoms[i].radical);
+        }
+    for (size_t k = 0; k < other.bonds.size(); ++k)
+        if (built.bonds[k] != nowhere)
+            molecule.bond(built.bonds[k])->setOrder(other.bonds[k].order);
+    fixHydrogens(other, built.atoms, molecule);
+}
+
+// Tries the structure's radicals in each place until the drawing gives the
+// InChI back; the InChI last written.
+std::string placeRadicals(const driverModule_c& driver, const std::string& inchi, const inchiStructure_c& structure,
+                          const built_c& built, const std::string& words, refhost::refMolecule_c& molecule,
+                          std::string written) {
+    const radicalPlacements_c placements(inchi, structure);
+    for (size_t k = 0; k < placements.count() && written != inchi; ++k) {
+        takeStructure(placements.placement(k), built, molecule);
+        written = writtenInchi(driver, molecule, words);
+    }
+    return written;
+}
+
 }  // namespace
 
 std::string drawInchi(const driverModule_c& driver, const std::string& inchi, refhost::refMolecule_c& molecule) {
@@ -276,6 +305,8 @@ std::string drawInchi(const driverModule_c& driver, const std::string& inchi, re
             if (remedy(written))
                 written = writtenInchi(driver, molecule, options.words);
         }
+        if (written != inchi && !structure.warning.empty())
+            written = placeRadicals(driver, inchi, structure, built, options.words, molecule, written);
         if (written == inchi)
             return {};
         if (!structure.warning.empty())

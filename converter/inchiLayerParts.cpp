@@ -4,6 +4,20 @@
 
 namespace converter_n {
 
+std::string mainLayer(const std::string& inchi, char kind) {
+    size_t start = inchi.find('/');
+    while (start != std::string::npos && start + 1 < inchi.size()) {
+        const char here = inchi[start + 1];
+        if (here == 'f' || here == 'r')
+            break;
+        const size_t end = inchi.find('/', start + 1);
+        if (here == kind)
+            return inchi.substr(start + 2, end == std::string::npos ? std::string::npos : end - start - 2);
+        start = end;
+    }
+    return {};
+}
+
 void forEachComponentPart(const std::string& layer, size_t components,
                           const std::function<void(size_t component, const std::string& part)>& take) {
     size_t component = 0, start = 0;

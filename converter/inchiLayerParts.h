@@ -1,13 +1,17 @@
 #pragma once
-// The parts of an InChI layer that belong to its components: the layer's text
-// split by ';', one part per component in order, where "2*" before a part
-// lends it to as many components.
+// An InChI's main layers, and the parts of a layer that belong to its
+// components: the layer's text split by ';', one part per component in
+// order, where "2*" before a part lends it to as many components.
 
 #include <cstddef>
 #include <functional>
 #include <string>
 
 namespace converter_n {
+
+// The main part's layer of a kind ('h', 't', 'q'), before any /f or /r
+// part; empty when it has none.
+std::string mainLayer(const std::string& inchi, char kind);
 
 // Calls take(component, part) for each of the first components components
 // that the layer gives a part, in order.

@@ -10,21 +10,6 @@ namespace converter_n {
 
 namespace {
 
-// The main part's layer of a kind ('t', 'm'), before any /f or /r part.
-std::string mainLayer(const std::string& inchi, char kind) {
-    size_t start = inchi.find('/');
-    while (start != std::string::npos && start + 1 < inchi.size()) {
-        const char here = inchi[start + 1];
-        if (here == 'f' || here == 'r')
-            break;
-        const size_t end = inchi.find('/', start + 1);
-        if (here == kind)
-            return inchi.substr(start + 2, end == std::string::npos ? std::string::npos : end - start - 2);
-        start = end;
-    }
-    return {};
-}
-
 // Whether a component's signs are inverted ("/m1"): one mark per
 // component, or one for all.
 bool inverted(const std::string& marks, size_t component) {

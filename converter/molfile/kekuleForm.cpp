@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "converter/molfile/elementValences.h"
+#include "converter/molfile/keptMatching.h"
 #include "converter/molfile/molfile.h"
 #include "host/hostCodes.h"
 
@@ -65,13 +66,6 @@ bool takesDoubleBond(const molAtom_c& atom, const atomBonds_c& bonds) {
     const int v = bonds.otherOrders + bonds.aromatic + 1;
     return isNormal(atom, v) || !isNormal(atom, v - 1);
 }
-
-// Leaves the matching it is given as it stands, so that augmenting it keeps
-// every atom it matched.
-template <typename graph_t_, typename mate_t>
-struct keptMatching_c {
-    static void find_matching(const graph_t_&, mate_t) {}
-};
 
 constexpr size_t none = size_t(-1);
 

@@ -1,0 +1,85 @@
+#include "converter/hydrogenLayer.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "converter/inchiLayerParts.h"
+
+namespace converter_n {
+
+namespace {
+
+// The atoms of one list of ranges, "1-4,18,20-21", each given to take.
+template <class Take>
+void forEachAtom(const std::string& ranges, Take take) {
+    size_t at = 0;
+    while (at < ranges.size()) {
+        char* end = nullptr;
+        const unsigned long first = std::strtoul(ranges.c_str() + at, &end, 10);
+        unsigned long last = first;
+        at = size_t(end - ranges.c_str());
+        if (at < ranges.size() && ranges[at] == '-') {
+            last = std::strtoul(ranges.c_str() + at + 1, &end, 10);
+            at = size_t(end - ranges.c_str());
+        }
+        for (unsigned long atom = first; atom <= last && atom > 0; ++atom)
+            take(size_t(atom));
+        if (at < ranges.size() && ranges[at] != ',')
+            break;
+        ++at;
+    }
+}
+
+// One component's part, "1-4,18-19H,3H2,(H4-,9,10)": counts by the
+// component's InChI numbers (index 0 unused).
+void readPart(const std::string& part, std::vector<int>& counts, bool& chargedGroup) {
+    size_t at = 0;
+    while (at < part.size()) {
+        if (part[at] == '(') {
+            const size_t close = part.find(')', at);
+            const std::string group = part.substr(at + 1, close == std::string::npos ? std::string::npos : close - at - 1);
+            const size_t comma = group.find(',');
+            const std::string head = group.substr(0, comma);
+            chargedGroup = chargedGroup || head.find_first_of("+-") != std::string::npos;
+            if (comma != std::string::npos)
+                forEachAtom(group.substr(comma + 1), [&](size_t atom) {
+                    if (atom < counts.size())
+                        counts[atom] = hydrogenLayer_c::mobile;
+                });
+            at = close == std::string::npos ? part.size() : close + 1;
+            if (at < part.size() && part[at] == ',')
+                ++at;
+            continue;
+        }
+        const size_t h = part.find('H', at);
+        if (h == std::string::npos)
+            break;
+        char* end = nullptr;
+        const long n = std::strtol(part.c_str() + h + 1, &end, 10);
+        const int count = end == part.c_str() + h + 1 ? 1 : int(n);
+        forEachAtom(part.substr(at, h - at), [&](size_t atom) {
+            if (atom < counts.size())
+                counts[atom] = count;
+        });
+        at = size_t(end - part.c_str()) + 1;
+    }
+}
+
+}  // namespace
+
+hydrogenLayer_c hydrogenLayerOf(const std::string& inchi, const inchiStructure_c& structure) {
+    hydrogenLayer_c layer;
+    layer.counts.assign(structure.atoms.size(), 0);
+    const componentAtoms_t components = heavyComponents(structure);
+    forEachComponentPart(mainLayer(numberedLayers(inchi), 'h'), components.size(),
+                         [&](size_t component, const std::string& part) {
+                             const std::vector<size_t>& atoms = components[component];
+                             std::vector<int> counts(atoms.size() + 1, 0);
+                             readPart(part, counts, layer.chargedGroup);
+                             for (size_t k = 0; k < atoms.size(); ++k)
+                                 layer.counts[atoms[k]] = counts[k + 1];
+                         });
+    return layer;
+}
+
+}  // namespace converter_n

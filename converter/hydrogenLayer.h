@@ -1,0 +1,24 @@
+#pragma once
+// The hydrogens an InChI's main /h layer gives each atom: a count for the
+// atoms whose hydrogens it fixes, and which atoms share a mobile group
+// instead, whose hydrogens it does not place.
+
+#include <vector>
+
+#include "converter/inchiStructure.h"
+
+namespace converter_n {
+
+struct hydrogenLayer_c {
+    static constexpr int mobile = -1;
+    // By atom of the structure: the hydrogens the layer fixes (0 for an atom
+    // it does not name), or mobile; hydrogen atoms get 0.
+    std::vector<int> counts;
+    bool chargedGroup = false;  // a mobile group holds a charge, "(H2-,...)"
+};
+
+// The main /h layer of the InChI, numbered as the structure the library
+// rebuilt from it is (its reconnected part when it has one).
+hydrogenLayer_c hydrogenLayerOf(const std::string& inchi, const inchiStructure_c& structure);
+
+}  // namespace converter_n
