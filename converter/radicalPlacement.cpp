@@ -2,6 +2,8 @@
 
 #include <inchi_api.h>
 
+#include <algorithm>
+
 #include <boost/graph/adjacency_list.hpp>
 #include <boost/graph/max_cardinality_matching.hpp>
 
@@ -28,10 +30,11 @@ bool placesRadicals(const std::string& inchi, const hydrogenLayer_c& layer) {
            mainLayer(numbered, 'i').empty();
 }
 
-// The valence an atom can still take: from what its bonds and hydrogens
-// use up to the element's next normal valence when neutral.
-int spareValence(const structureAtom_c& atom, int used) {
-    for (int valence = used; valence <= highestValence; ++valence)
+// The valence an atom can still take over single bonds: up to the
+// element's next normal valence when neutral, at least what the library's
+// bond orders use (a nitrogen with three oxygens may take two double bonds).
+int spareValence(const structureAtom_c& atom, int used, int libraryUsed) {
+    for (int valence = std::max(used, libraryUsed); valence <= highestValence; ++valence)
         if (molfile_n::isNormalValence(atom.element, 0, valence))
             return valence - used;
     return 0;
@@ -64,7 +67,10 @@ radicalPlacements_c::radicalPlacements_c(const std::string& inchi, const inchiSt
                 explicitHydrogens += int(structure.atoms[n.atom].element == "H");
             atom.hydrogens[0] = std::max(0, layer.counts[i] - explicitHydrogens);
         }
-        spare_[i] = spareValence(atom, int(lists[i].size()) + atom.hydrogens[0]);
+        int libraryOrders = 0;
+        for (const neighbour_c& n : lists[i])
+            libraryOrders += structure.bonds[n.bond].order;
+        spare_[i] = spareValence(atom, int(lists[i].size()) + atom.hydrogens[0], libraryOrders + atom.hydrogens[0]);
         if (spare_[i] > 0 && atom.element != "H" && sites_.size() < maxRadicalSites)
             sites_.push_back(i);
     }

@@ -61,6 +61,10 @@ const hardCase_c hardCases[] = {
      "h1-4H3",
      "RecMet"},
     {"azide reconnected", "InChI=1/N3.Na/c1-3-2;/q-1;+1/rN3Na/c1-2-3-4", "RecMet"},
+    {"radical beside nitric acid, fixed H",
+     "InChI=1/C14H15ClN5.HNO3/c1-4-20(5-2)13(16)19-14-17-9(3)11-8-10(15)6-7-12(11)18-14;2-1(3)4/h6-8H,4-5H2,1-2H3,"
+     "(H2,16,17,18,19);(H,2,3,4)/f/h16,19H;2H",
+     "FixedH"},
     {"fixed H", "InChI=1/C2H3ClO2/c3-1-2(4)5/h1H2,(H,4,5)/f/h4H", "FixedH"},
     {"relative stereo", "InChI=1/C4H10O/c1-3-4(2)5/h4-5H,3H2,1-2H3/t4-/s2", "SUCF"},
     {"absolute stereo under SUCF", "InChI=1/C4H10O/c1-3-4(2)5/h4-5H,3H2,1-2H3/t4-/m1/s1", "SUCF"},
