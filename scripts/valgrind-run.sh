@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # valgrind memcheck over whole runs of the converter, which loads the driver
 # module as a host does: tavr-inchi write on the sample corpora, then
-# tavr-inchi read of what it wrote. Any memcheck error or leak (definite,
+# tavr-inchi read of what it wrote, with its AuxInfo and without (each
+# structure drawn from its InChI alone). Any memcheck error or leak (definite,
 # indirect or possible) in any process of the runs fails the script. The only
 # suppressions are the InChI library's own faults (tests/write/libinchi.supp).
 # Usage: scripts/valgrind-run.sh [SD FILE...]   (default: samples/*.sdf)
@@ -28,11 +29,12 @@ memcheck=(valgrind --tool=memcheck --leak-check=full
   --show-leak-kinds=definite,indirect,possible --errors-for-leak-kinds=definite,indirect,possible
   --suppressions="$root/tests/write/libinchi.supp" --num-callers=30)
 
+# run NAME COMMAND [ARG...]: NAME names the run's logs and outputs.
 run() {
   local name=$1
   shift
   local status=0
-  "${memcheck[@]}" --log-file="$work/$name.%p.log" "$build/bin/tavr-inchi" "$name" "$@" >"$work/$name.out" \
+  "${memcheck[@]}" --log-file="$work/$name.%p.log" "$build/bin/tavr-inchi" "$@" >"$work/$name.out" \
     2>"$work/$name.err" || status=$?
   # 0: every record converted; 1: some record was refused, which the
   # comparison below tells apart from a fault.
@@ -43,13 +45,16 @@ run() {
   fi
 }
 
-run write "${inputs[@]}"
-run read "$work/write.out"
+run write write "${inputs[@]}"
+run read read "$work/write.out"
+run drawn read --ignore-auxinfo "$work/write.out"
 
 records=$(grep -c '^\$\$\$\$' "${inputs[@]}" | awk -F: '{ n += $NF } END { print n }')
 written=$(grep -c '^InChI=' "$work/write.out" || true)
 read_back=$(grep -c '^\$\$\$\$' "$work/read.out" || true)
-printf 'records %s, InChIs written %s, structures read back %s\n' "$records" "$written" "$read_back"
+drawn=$(grep -c '^\$\$\$\$' "$work/drawn.out" || true)
+printf 'records %s, InChIs written %s, structures read back %s, drawn from the InChI alone %s\n' \
+  "$records" "$written" "$read_back" "$drawn"
 
 failed=0
 for log in "$work"/*.log; do
