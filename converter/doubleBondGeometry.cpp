@@ -2,6 +2,8 @@
 
 #include <inchi_api.h>
 
+#include <array>
+#include <cmath>
 #include <deque>
 
 #include "converter/stereoGeometry.h"
@@ -76,6 +78,41 @@ void reflect(std::vector<point2d_c>& points, const std::vector<size_t>& atoms, c
     }
 }
 
+// Turns the atoms about centre by angle (radians).
+void rotate(std::vector<point2d_c>& points, const std::vector<size_t>& atoms, const point2d_c& centre, double angle) {
+    const double c = std::cos(angle), s = std::sin(angle);
+    for (size_t atom : atoms) {
+        point2d_c& p = points[atom];
+        const double dx = p.x - centre.x, dy = p.y - centre.y;
+        p = {centre.x + c * dx - s * dy, centre.y + s * dx + c * dy};
+    }
+}
+
+bool inLine(const std::vector<point2d_c>& points, size_t neighbour, size_t end, size_t farEnd) {
+    return sameSide(flat(points[neighbour]), flat(points[end]), flat(points[farEnd]), flat(points[neighbour])) == 0;
+}
+
+// A neighbour drawn in line with its double bond (the layout draws an atom
+// with two double bonds straight) shows no geometry: it and the atoms
+// beyond it are turned about the bond's end to the angle of a trigonal
+// atom, to the side that gives the geometry wanted. False when the atoms
+// beyond it lead back to the end (a ring).
+bool bendInLine(const std::vector<std::vector<neighbour_c>>& lists, std::vector<point2d_c>& points, size_t before,
+                size_t end1, size_t end2, size_t after, int wanted) {
+    constexpr double trigonalTurn = M_PI / 3;
+    for (const auto& [neighbour, end, farEnd] : {std::array<size_t, 3>{before, end1, end2}, {after, end2, end1}}) {
+        if (!inLine(points, neighbour, end, farEnd))
+            continue;
+        const std::vector<size_t> side = farSide(lists, {end, neighbour});
+        if (side.empty())
+            return false;
+        rotate(points, side, points[end], trigonalTurn);
+        if (sameSide(flat(points[before]), flat(points[end1]), flat(points[end2]), flat(points[after])) == -wanted)
+            rotate(points, side, points[end], -2 * trigonalTurn);
+    }
+    return true;
+}
+
 }  // namespace
 
 std::string atomName(const inchiStructure_c& structure, size_t atom) {
@@ -99,8 +136,13 @@ bool placeDoubleBonds(const inchiStructure_c& structure, std::vector<point2d_c>&
             sameSide(flat(points[before]), flat(points[end1]), flat(points[end2]), flat(points[after]));
         if (drawn == wanted)
             continue;
-        if (drawn == 0)
-            throw stereoDrawingError_c("the layout draws " + name + " with a neighbour in line with it");
+        if (drawn == 0) {
+            if (!bendInLine(lists, points, before, end1, end2, after, wanted))
+                throw stereoDrawingError_c("the layout draws " + name + " with a neighbour in line with it");
+            moved = true;
+            if (sameSide(flat(points[before]), flat(points[end1]), flat(points[end2]), flat(points[after])) == wanted)
+                continue;
+        }
         const std::vector<size_t> chain = doubleBondChain(lists, structure, end1, end2);
         const std::vector<size_t> side = chain.size() < 2 ? std::vector<size_t>() : farSide(lists, chain);
         if (side.empty())

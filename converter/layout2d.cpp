@@ -2,6 +2,10 @@
 
 #include <coordgen/sketcherMinimizer.h>
 
+#include <algorithm>
+
+#include "converter/stereoGeometry.h"
+
 namespace converter_n {
 
 namespace {
@@ -16,13 +20,53 @@ bool bonded(const std::vector<layoutBond_c>& bonds, size_t a, size_t b) {
     return false;
 }
 
-}  // namespace
+// True when the bond's ends are joined another way too: a ring bond, whose
+// geometry no reflection of one side can change afterwards.
+bool inRing(const std::vector<layoutBond_c>& bonds, size_t bond, size_t atomCount) {
+    std::vector<std::vector<size_t>> lists(atomCount);
+    for (size_t k = 0; k < bonds.size(); ++k)
+        if (k != bond) {
+            lists[bonds[k].first].push_back(bonds[k].second);
+            lists[bonds[k].second].push_back(bonds[k].first);
+        }
+    std::vector<char> seen(atomCount, 0);
+    std::vector<size_t> reached{bonds[bond].first};
+    seen[bonds[bond].first] = 1;
+    for (size_t k = 0; k < reached.size(); ++k)
+        for (size_t next : lists[reached[k]])
+            if (!seen[next]) {
+                seen[next] = 1;
+                reached.push_back(next);
+            }
+    return seen[bonds[bond].second];
+}
 
-std::vector<point2d_c> layOut(const std::vector<layoutAtom_c>& atoms, const std::vector<layoutBond_c>& bonds,
-                              const std::vector<layoutDoubleBond_c>& doubleBonds) {
-    std::vector<point2d_c> points(atoms.size());
-    if (atoms.empty())
-        return points;
+// How a request is drawn: +1 cis, -1 trans, 0 with a neighbour in line.
+int drawnSide(const std::vector<point2d_c>& points, const std::vector<layoutBond_c>& bonds,
+              const layoutDoubleBond_c& d) {
+    const layoutBond_c& bond = bonds[d.bond];
+    const bool fromStart = bonded(bonds, bond.first, d.before);
+    const point2d_c &end1 = points[fromStart ? bond.first : bond.second],
+                    &end2 = points[fromStart ? bond.second : bond.first];
+    const auto flat = [](const point2d_c& p) { return point3d_c{p.x, p.y, 0}; };
+    return sameSide(flat(points[d.before]), flat(end1), flat(end2), flat(points[d.after]));
+}
+
+// A ring double bond drawn against its request, which only a new drawing
+// can put right.
+bool missesRingRequest(const std::vector<point2d_c>& points, const std::vector<layoutBond_c>& bonds,
+                       const std::vector<layoutDoubleBond_c>& doubleBonds) {
+    return std::any_of(doubleBonds.begin(), doubleBonds.end(), [&](const layoutDoubleBond_c& d) {
+        return drawnSide(points, bonds, d) != (d.cis ? 1 : -1) && inRing(bonds, d.bond, points.size());
+    });
+}
+
+// CoordgenLibs' drawing. With markGeometry, each requested bond is also
+// marked as having a Z and an E form, and which of them it is: the
+// macrocycle drawing keeps only bonds so marked, which the minimizer's own
+// set-up leaves unmarked.
+std::vector<point2d_c> coordgenLayout(const std::vector<layoutAtom_c>& atoms, const std::vector<layoutBond_c>& bonds,
+                                      const std::vector<layoutDoubleBond_c>& doubleBonds, bool markGeometry) {
     // The minimizer takes the molecule over and deletes it.
     auto* molecule = new sketcherMinimizerMolecule();
     std::vector<sketcherMinimizerAtom*> placed;
@@ -52,13 +96,32 @@ std::vector<point2d_c> layOut(const std::vector<layoutAtom_c>& atoms, const std:
     }
     sketcherMinimizer minimizer;
     minimizer.initialize(molecule);
+    if (markGeometry)
+        for (const layoutDoubleBond_c& d : doubleBonds) {
+            linked[d.bond]->setAbsoluteStereoFromStereoInfo();
+            linked[d.bond]->isZEActive = true;
+        }
     minimizer.runGenerateCoordinates();
     const double scale = layoutBondLength / coordgenBondLength;
+    std::vector<point2d_c> points(atoms.size());
     for (size_t i = 0; i < placed.size(); ++i) {
         const sketcherMinimizerPointF c = placed[i]->getCoordinates();
         points[i] = {c.x() * scale, -c.y() * scale};
     }
     return points;
+}
+
+}  // namespace
+
+std::vector<point2d_c> layOut(const std::vector<layoutAtom_c>& atoms, const std::vector<layoutBond_c>& bonds,
+                              const std::vector<layoutDoubleBond_c>& doubleBonds) {
+    if (atoms.empty())
+        return {};
+    std::vector<point2d_c> points = coordgenLayout(atoms, bonds, doubleBonds, false);
+    if (!missesRingRequest(points, bonds, doubleBonds))
+        return points;
+    std::vector<point2d_c> marked = coordgenLayout(atoms, bonds, doubleBonds, true);
+    return missesRingRequest(marked, bonds, doubleBonds) ? points : marked;
 }
 
 }  // namespace converter_n

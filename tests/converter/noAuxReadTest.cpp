@@ -5,9 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <sstream>
 
+#include <inchi_api.h>
+
+#include "converter/doubleBondGeometry.h"
 #include "converter/drawingCheck.h"
+#include "converter/stereoGeometry.h"
 #include "converter/molfile/molfile.h"
 #include "host/hostCodes.h"
 #include "inchiMain.h"
@@ -69,6 +74,23 @@ const hardCase_c hardCases[] = {
     {"relative stereo", "InChI=1/C4H10O/c1-3-4(2)5/h4-5H,3H2,1-2H3/t4-/s2", "SUCF"},
     {"absolute stereo under SUCF", "InChI=1/C4H10O/c1-3-4(2)5/h4-5H,3H2,1-2H3/t4-/m1/s1", "SUCF"},
     {"racemic stereo", "InChI=1/C8H16/c1-7-5-3-4-6-8(7)2/h7-8H,3-6H2,1-2H3/t7-,8-/s3", "SRac"},
+    {"cis double bond in a macrocycle", "InChI=1S/C14H26/c1-2-4-6-8-10-12-14-13-11-9-7-5-3-1/h1-2H,3-14H2/b2-1-",
+     ""},
+    {"polyene macrolide, isotopic",
+     "InChI=1S/C35H58O11/c1-4-5-11-16-31(42)34-33(44)22-29(40)20-27(38)18-25(36)17-26(37)19-28(39)21-32(43)23(2)"
+     "14-12-9-7-6-8-10-13-15-30(41)24(3)46-35(34)45/h6-10,12-15,24-34,36-44H,4-5,11,16-22H2,1-3H3/"
+     "b7-6-,10-8-,12-9-,15-13-,23-14-/i36+2",
+     ""},
+    {"polyene macrolide with a sugar, and a salt",
+     "InChI=1S/C39H61NO14.H2O4S/c1-4-14-27-17-11-9-7-6-8-10-12-18-28(54-39-36(48)34(40)35(47)23(3)52-39)22-32(46)"
+     "33(37(49)50)31(45)21-26(43)19-24(41)15-13-16-25(42)20-30(44)29(5-2)38(51)53-27;1-5(2,3)4/h6-12,18,23-24,27-36,"
+     "39,41,44-48H,4-5,13-17,19-22,40H2,1-3H3,(H,49,50);(H2,1,2,3,4)/b7-6-,10-8-,11-9-,18-12-;",
+     ""},
+    {"polyene macrolide, fixed H",
+     "InChI=1/C35H58O11/c1-4-5-11-16-31(42)34-33(44)22-29(40)20-27(38)18-25(36)17-26(37)19-28(39)21-32(43)23(2)"
+     "14-12-9-7-6-8-10-13-15-30(41)24(3)46-35(34)45/h6-10,12-15,24-34,36-44H,4-5,11,16-22H2,1-3H3/"
+     "b7-6-,10-8-,12-9-,15-13-,23-14-",
+     "FixedH"},
 };
 
 std::string inchiLines(const std::vector<const hardCase_c*>& cases) {
@@ -125,7 +147,7 @@ TEST(NoAuxReadTest, WhatCannotBeDrawnFailsWithTheReason) {
         {"InChI=1S/C2H6/c1-3", "the InChI library could not rebuild a structure from the InChI: "},
         {"InChI=1S/301CH4/h301*1H4", "the structure has 301 atoms; the layout takes at most 300"},
         {"InChI=1S/2C4H6N2O2.Cu/c2*1-3(5-7)4(2)6-8;/h2*1-2H3;/q+1;;+1/b5-3+;;",
-         "the layout draws the double bond between atom 3 and atom 5 with a neighbour in line with it"},
+         "the InChI library rebuilt a structure that does not give the InChI back: "},
         {"InChI=1S/C8H14/c1-2-4-6-8-7-5-3-1/h1-2H,3-8H2/b2-1+",
          "the layout draws the double bond between atom 1 and atom 2, which is part of a ring, cis"},
     };
@@ -218,6 +240,33 @@ TEST(NoAuxReadTest, DrawingCheckFindsFaults) {
     const std::vector<converter_n::layoutBond_c> twoBonds{{0, 1, 1}, {2, 3, 1}};
     const std::vector<point2d_c> crowded{{0, 0}, {1.5, 0}, {0.2, 0.3}, {0.2, 1.8}};
     EXPECT_NE(converter_n::drawingFault(crowded, twoBonds).find("atoms 1 and 3"), std::string::npos);
+}
+
+// A neighbour the layout draws in line with its double bond (an atom with
+// two double bonds is drawn straight) is bent to the side the parity asks
+// for, its bond keeping its length; in a ring it cannot be, and says so.
+TEST(NoAuxReadTest, NeighbourInLineIsBentToTheGeometryAsked) {
+    using converter_n::point2d_c;
+    converter_n::inchiStructure_c structure;
+    structure.atoms = {{"C"}, {"C"}, {"N"}, {"O"}};
+    structure.bonds = {{0, 1, INCHI_BOND_TYPE_SINGLE}, {1, 2, INCHI_BOND_TYPE_DOUBLE}, {2, 3, INCHI_BOND_TYPE_DOUBLE}};
+    const std::vector<point2d_c> drawn{{0, 0}, {1.3, 0.75}, {2.6, 0}, {3.9, -0.75}};
+    for (const int parity : {INCHI_PARITY_ODD, INCHI_PARITY_EVEN}) {
+        structure.stereo = {{converter_n::structureStereo_c::kind_e::doubleBond, parity, -1, {0, 1, 2, 3}}};
+        std::vector<point2d_c> points = drawn;
+        EXPECT_TRUE(converter_n::placeDoubleBonds(structure, points));
+        const auto flat = [&](size_t atom) { return converter_n::point3d_c{points[atom].x, points[atom].y, 0}; };
+        EXPECT_EQ(converter_n::sameSide(flat(0), flat(1), flat(2), flat(3)), parity == INCHI_PARITY_ODD ? 1 : -1);
+        EXPECT_NEAR(std::hypot(points[3].x - points[2].x, points[3].y - points[2].y), std::hypot(1.3, 0.75), 1e-9);
+    }
+    structure.bonds.push_back({0, 3, INCHI_BOND_TYPE_SINGLE});
+    std::vector<point2d_c> points = drawn;
+    try {
+        converter_n::placeDoubleBonds(structure, points);
+        ADD_FAILURE() << "a ring's in-line neighbour was bent";
+    } catch (const converter_n::stereoDrawingError_c& error) {
+        EXPECT_STREQ(error.what(), "the layout draws the double bond between atom 2 and atom 3 with a neighbour in line with it");
+    }
 }
 
 }  // namespace
