@@ -5,6 +5,7 @@
 
 #include "converter/drawingCheck.h"
 #include "converter/pointGrid.h"
+#include "converter/subtreeFlips.h"
 
 namespace converter_n {
 
@@ -15,18 +16,45 @@ constexpr double crowdedShare = 0.8;
 constexpr int steps = 400;
 // How far one step moves an atom, as a share of the force on it.
 constexpr double stepShare = 0.1;
+// How strongly an angle is pulled, against a bond's length.
+constexpr double angleWeight = 0.3;
+constexpr double pi = 3.14159265358979323846;
+
+void pull(std::vector<point2d_c>& force, const std::vector<point2d_c>& p, size_t a, size_t b, double target,
+          double weight) {
+    const double dx = p[b].x - p[a].x, dy = p[b].y - p[a].y;
+    const double d = std::hypot(dx, dy);
+    if (d <= 0)
+        return;
+    const double f = weight * (d - target) / d;
+    force[a].x += f * dx;
+    force[a].y += f * dy;
+    force[b].x -= f * dx;
+    force[b].y -= f * dy;
+}
 
 void pullBonds(const std::vector<point2d_c>& p, const std::vector<layoutBond_c>& bonds, std::vector<point2d_c>& force) {
-    for (const layoutBond_c& b : bonds) {
-        const double dx = p[b.second].x - p[b.first].x, dy = p[b.second].y - p[b.first].y;
-        const double d = std::hypot(dx, dy);
-        if (d <= 0)
+    for (const layoutBond_c& b : bonds)
+        pull(force, p, b.first, b.second, layoutBondLength, 1);
+}
+
+// Each atom's neighbours, next to each other around it, are pulled to the
+// distance at which they share the circle evenly (120 degrees for two).
+void pullAngles(const std::vector<point2d_c>& p, const std::vector<std::vector<size_t>>& bonded,
+                std::vector<point2d_c>& force) {
+    std::vector<std::pair<double, size_t>> around;
+    for (size_t atom = 0; atom < p.size(); ++atom) {
+        const size_t degree = bonded[atom].size();
+        if (degree < 2)
             continue;
-        const double f = (d - layoutBondLength) / d;
-        force[b.first].x += f * dx;
-        force[b.first].y += f * dy;
-        force[b.second].x -= f * dx;
-        force[b.second].y -= f * dy;
+        around.clear();
+        for (size_t n : bonded[atom])
+            around.push_back({std::atan2(p[n].y - p[atom].y, p[n].x - p[atom].x), n});
+        std::sort(around.begin(), around.end());
+        const double angle = degree == 2 ? 2 * pi / 3 : 2 * pi / double(degree);
+        const double target = 2 * layoutBondLength * std::sin(angle / 2);
+        for (size_t k = 0; k < (degree == 2 ? 1 : degree); ++k)
+            pull(force, p, around[k].second, around[(k + 1) % degree].second, target, angleWeight);
     }
 }
 
@@ -52,11 +80,8 @@ void pushCrowded(const std::vector<point2d_c>& p, const std::vector<std::vector<
         });
 }
 
-}  // namespace
-
-std::vector<point2d_c> relaxedLayout(const std::vector<point2d_c>& points, const std::vector<layoutBond_c>& bonds) {
-    if (drawingFault(points, bonds).empty())
-        return points;
+std::vector<point2d_c> springRelaxed(const std::vector<point2d_c>& points, const std::vector<layoutBond_c>& bonds,
+                                     bool angles) {
     std::vector<std::vector<size_t>> bonded(points.size());
     for (const layoutBond_c& b : bonds) {
         bonded[b.first].push_back(b.second);
@@ -67,13 +92,40 @@ std::vector<point2d_c> relaxedLayout(const std::vector<point2d_c>& points, const
     for (int step = 0; step < steps; ++step) {
         std::fill(force.begin(), force.end(), point2d_c{});
         pullBonds(p, bonds, force);
+        if (angles)
+            pullAngles(p, bonded, force);
         pushCrowded(p, bonded, force);
         for (size_t i = 0; i < p.size(); ++i) {
             p[i].x += stepShare * force[i].x;
             p[i].y += stepShare * force[i].y;
         }
     }
-    return drawingFault(p, bonds).empty() ? p : points;
+    return p;
+}
+
+}  // namespace
+
+std::vector<point2d_c> relaxedLayout(const std::vector<point2d_c>& points, const std::vector<layoutBond_c>& bonds) {
+    size_t fewest = drawingFaultCount(points, bonds);
+    if (fewest == 0)
+        return points;
+    std::vector<point2d_c> best = points;
+    // The candidates in the order of how little they change the drawing; a
+    // later one is taken only with fewer faults.
+    const auto consider = [&](std::vector<point2d_c> candidate) {
+        const size_t faults = drawingFaultCount(candidate, bonds);
+        if (faults < fewest) {
+            fewest = faults;
+            best = std::move(candidate);
+        }
+    };
+    const std::vector<point2d_c> untangled = untangledLayout(points, bonds);
+    consider(untangled);
+    if (fewest > 0)
+        consider(springRelaxed(untangled, bonds, false));
+    if (fewest > 0)
+        consider(springRelaxed(springRelaxed(untangled, bonds, true), bonds, false));
+    return best;
 }
 
 }  // namespace converter_n
