@@ -19,6 +19,8 @@ constexpr double stepShare = 0.1;
 // How strongly an angle is pulled, against a bond's length.
 constexpr double angleWeight = 0.3;
 constexpr double pi = 3.14159265358979323846;
+// Rounds of turning substituents and relaxing at most.
+constexpr int repairRounds = 3;
 
 void pull(std::vector<point2d_c>& force, const std::vector<point2d_c>& p, size_t a, size_t b, double target,
           double weight) {
@@ -119,12 +121,17 @@ std::vector<point2d_c> relaxedLayout(const std::vector<point2d_c>& points, const
             best = std::move(candidate);
         }
     };
-    const std::vector<point2d_c> untangled = untangledLayout(points, bonds);
-    consider(untangled);
-    if (fewest > 0)
-        consider(springRelaxed(untangled, bonds, false));
-    if (fewest > 0)
-        consider(springRelaxed(springRelaxed(untangled, bonds, true), bonds, false));
+    // Relaxing may bring substituents together that turning parts again,
+    // and the other way round: the two take turns.
+    for (int round = 0; round < repairRounds && fewest > 0; ++round) {
+        const std::vector<point2d_c> start = best;
+        const std::vector<point2d_c> untangled = untangledLayout(start, bonds);
+        consider(untangled);
+        for (const std::vector<point2d_c>* from : {&untangled, &start})
+            for (bool angles : {false, true})
+                if (fewest > 0)
+                    consider(springRelaxed(angles ? springRelaxed(*from, bonds, true) : *from, bonds, false));
+    }
     return best;
 }
 

@@ -16,8 +16,14 @@ namespace {
 // Swings tried about a substituent's near end besides the reflection, in
 // radians: small enough that the bond angles stay readable.
 constexpr double swings[] = {0.35, -0.35, 0.7, -0.7};
+// A substituent of this many atoms or fewer (a hydrogen, a hydroxy or
+// methyl group) may also swing round to any gap, in steps of a twelfth of a
+// turn: its bond angles are those of the gap it lands in.
+constexpr size_t smallSide = 3;
+constexpr int fullSwingSteps = 12;
 // Rounds of turns at most; each round takes the one best turn.
 constexpr int maxRounds = 40;
+constexpr double pi = 3.14159265358979323846;
 
 struct neighbourBond_c {
     size_t atom, bond;
@@ -205,7 +211,11 @@ std::vector<point2d_c> untangledLayout(const std::vector<point2d_c>& points, con
                     trial[atom] = reflected(p[atom], p[near], p[far]);
                 consider();
             }
-            for (double angle : swings) {
+            std::vector<double> angles(std::begin(swings), std::end(swings));
+            if (side.size() <= smallSide)
+                for (int k = 1; k < fullSwingSteps; ++k)
+                    angles.push_back(2 * pi * k / fullSwingSteps);
+            for (double angle : angles) {
                 for (size_t atom : side)
                     trial[atom] = swung(p[atom], p[near], angle);
                 consider();
