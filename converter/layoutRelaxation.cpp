@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "converter/bondCrossings.h"
 #include "converter/drawingCheck.h"
 #include "converter/pointGrid.h"
 #include "converter/subtreeFlips.h"
@@ -112,12 +113,18 @@ std::vector<point2d_c> relaxedLayout(const std::vector<point2d_c>& points, const
     if (fewest == 0)
         return points;
     std::vector<point2d_c> best = points;
+    size_t crossings = bondCrossings(points, bonds);
     // The candidates in the order of how little they change the drawing; a
-    // later one is taken only with fewer faults.
+    // later one is taken only with fewer faults, or as many and fewer bonds
+    // crossing.
     const auto consider = [&](std::vector<point2d_c> candidate) {
         const size_t faults = drawingFaultCount(candidate, bonds);
-        if (faults < fewest) {
+        if (faults > fewest)
+            return;
+        const size_t crossed = bondCrossings(candidate, bonds);
+        if (faults < fewest || crossed < crossings) {
             fewest = faults;
+            crossings = crossed;
             best = std::move(candidate);
         }
     };
@@ -129,7 +136,7 @@ std::vector<point2d_c> relaxedLayout(const std::vector<point2d_c>& points, const
         consider(untangled);
         for (const std::vector<point2d_c>* from : {&untangled, &start})
             for (bool angles : {false, true})
-                if (fewest > 0)
+                if (fewest > 0 || crossings > 0)
                     consider(springRelaxed(angles ? springRelaxed(*from, bonds, true) : *from, bonds, false));
     }
     return best;

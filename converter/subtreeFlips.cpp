@@ -6,6 +6,7 @@
 #include <set>
 #include <utility>
 
+#include "converter/bondCrossings.h"
 #include "converter/drawingCheck.h"
 #include "converter/pointGrid.h"
 
@@ -121,18 +122,24 @@ std::vector<size_t> sideBeyond(const adjacency_t& lists, size_t bond, size_t nea
     return side;
 }
 
-// How a drawing ranks: fewer faults first, then less crowding (the squared
-// shortfall of each pair of atoms closer than a bond).
+// How a drawing ranks: fewer faults first, then fewer bonds crossing, then
+// less crowding (the squared shortfall of each pair of atoms closer than a
+// bond).
 struct score_c {
-    size_t faults = 0;
+    size_t faults = 0, crossings = 0;
     double crowding = 0;
     bool operator<(const score_c& other) const {
-        return faults != other.faults ? faults < other.faults : crowding < other.crowding - 1e-9;
+        if (faults != other.faults)
+            return faults < other.faults;
+        if (crossings != other.crossings)
+            return crossings < other.crossings;
+        return crowding < other.crowding - 1e-9;
     }
 };
 
-score_c scoreOf(const std::vector<point2d_c>& p, const std::vector<layoutBond_c>& bonds, const adjacency_t& lists) {
-    score_c score{drawingFaultCount(p, bonds), 0};
+score_c scoreOf(const std::vector<point2d_c>& p, const std::vector<layoutBond_c>& bonds, const adjacency_t& lists,
+                size_t crossings) {
+    score_c score{drawingFaultCount(p, bonds), crossings, 0};
     const pointGrid_c grid(p, layoutBondLength);
     for (size_t i = 0; i < p.size(); ++i)
         grid.forNear(p[i], [&](size_t j) {
@@ -180,7 +187,8 @@ std::vector<point2d_c> untangledLayout(const std::vector<point2d_c>& points, con
     // Turning substituents keeps every bond length, so the median too.
     const double closest = closestShare * medianBondLength(points, bonds);
     std::vector<point2d_c> p = points;
-    score_c current = scoreOf(p, bonds, lists);
+    score_c current = scoreOf(p, bonds, lists, bondCrossings(p, bonds));
+    std::vector<char> moved(points.size(), 0);
     for (int round = 0; round < maxRounds && current.faults > 0; ++round) {
         std::set<std::pair<size_t, size_t>> turns;  // bond, near atom
         for (const auto& [i, j] : crowdedPairs(p, closest))
@@ -197,8 +205,13 @@ std::vector<point2d_c> untangledLayout(const std::vector<point2d_c>& points, con
             const size_t far = bonds[bond].first == near ? bonds[bond].second : bonds[bond].first;
             const std::vector<size_t> side = sideBeyond(lists, bond, near, far);
             std::vector<point2d_c> trial = p;
+            // Only the crossings of the bonds that move can change.
+            std::fill(moved.begin(), moved.end(), 0);
+            for (size_t atom : side)
+                moved[atom] = 1;
+            const size_t unmoved = current.crossings - bondCrossingsAt(p, bonds, moved);
             const auto consider = [&] {
-                const score_c score = scoreOf(trial, bonds, lists);
+                const score_c score = scoreOf(trial, bonds, lists, unmoved + bondCrossingsAt(trial, bonds, moved));
                 if (score < bestScore) {
                     bestScore = score;
                     best = trial;
