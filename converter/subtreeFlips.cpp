@@ -177,69 +177,108 @@ point2d_c swung(const point2d_c& p, const point2d_c& pivot, double angle) {
     return {pivot.x + c * dx - s * dy, pivot.y + s * dx + c * dy};
 }
 
+// The drawing being untangled, with what it takes to find and weigh turns.
+class untangling_c {
+public:
+    untangling_c(const std::vector<point2d_c>& points, const std::vector<layoutBond_c>& bonds)
+        : bonds_(bonds),
+          lists_(adjacencyOf(points.size(), bonds)),
+          acyclic_(acyclicBonds(lists_, bonds.size())),
+          // Turning substituents keeps every bond length, so the median too.
+          closest_(closestShare * medianBondLength(points, bonds)),
+          p_(points),
+          current_(scoreOf(p_, bonds, lists_, bondCrossings(p_, bonds))),
+          moved_(points.size(), 0) {}
+
+    // Takes the one turn that improves the drawing most; false for none.
+    bool turnOnce() {
+        if (current_.faults == 0)
+            return false;
+        best_.clear();
+        bestScore_ = current_;
+        for (const auto& [bond, pivot] : turnsParting())
+            tryTurn(bond, pivot);
+        if (best_.empty())
+            return false;
+        p_ = std::move(best_);
+        current_ = bestScore_;
+        return true;
+    }
+
+    const std::vector<point2d_c>& points() const { return p_; }
+
+private:
+    size_t otherEnd(size_t bond, size_t atom) const {
+        return bonds_[bond].first == atom ? bonds_[bond].second : bonds_[bond].first;
+    }
+
+    // The acyclic bonds between the atoms too close, each with the end
+    // about which the smaller side turns; turning either side parts them.
+    std::set<std::pair<size_t, size_t>> turnsParting() const {
+        std::set<std::pair<size_t, size_t>> turns;
+        for (const auto& [i, j] : crowdedPairs(p_, closest_))
+            for (const auto& [bond, near] : acyclicBondsBetween(lists_, acyclic_, i, j)) {
+                const size_t far = otherEnd(bond, near);
+                turns.insert({bond, sideBeyond(lists_, bond, near, far).size() * 2 <= p_.size() ? near : far});
+            }
+        return turns;
+    }
+
+    void tryTurn(size_t bond, size_t pivot) {
+        const size_t far = otherEnd(bond, pivot);
+        const std::vector<size_t> side = sideBeyond(lists_, bond, pivot, far);
+        // Only the crossings of the bonds that move can change.
+        std::fill(moved_.begin(), moved_.end(), 0);
+        for (size_t atom : side)
+            moved_[atom] = 1;
+        const size_t unmoved = current_.crossings - bondCrossingsAt(p_, bonds_, moved_);
+        std::vector<point2d_c> trial = p_;
+        const auto weigh = [&] {
+            const score_c score = scoreOf(trial, bonds_, lists_, unmoved + bondCrossingsAt(trial, bonds_, moved_));
+            if (score < bestScore_) {
+                bestScore_ = score;
+                best_ = trial;
+            }
+        };
+        // Reflected across a double bond, one side would turn its geometry
+        // over; a swing keeps it.
+        if (bonds_[bond].order == 1) {
+            for (size_t atom : side)
+                trial[atom] = reflected(p_[atom], p_[pivot], p_[far]);
+            weigh();
+        }
+        std::vector<double> angles(std::begin(swings), std::end(swings));
+        if (side.size() <= smallSide)
+            for (int k = 1; k < fullSwingSteps; ++k)
+                angles.push_back(2 * pi * k / fullSwingSteps);
+        for (double angle : angles) {
+            for (size_t atom : side)
+                trial[atom] = swung(p_[atom], p_[pivot], angle);
+            weigh();
+        }
+    }
+
+    const std::vector<layoutBond_c>& bonds_;
+    const adjacency_t lists_;
+    const std::vector<char> acyclic_;
+    const double closest_;
+    std::vector<point2d_c> p_;
+    score_c current_;
+    std::vector<char> moved_;
+    std::vector<point2d_c> best_;
+    score_c bestScore_;
+};
+
 }  // namespace
 
 std::vector<point2d_c> untangledLayout(const std::vector<point2d_c>& points, const std::vector<layoutBond_c>& bonds) {
     if (bonds.empty())
         return points;
-    const adjacency_t lists = adjacencyOf(points.size(), bonds);
-    const std::vector<char> acyclic = acyclicBonds(lists, bonds.size());
-    // Turning substituents keeps every bond length, so the median too.
-    const double closest = closestShare * medianBondLength(points, bonds);
-    std::vector<point2d_c> p = points;
-    score_c current = scoreOf(p, bonds, lists, bondCrossings(p, bonds));
-    std::vector<char> moved(points.size(), 0);
-    for (int round = 0; round < maxRounds && current.faults > 0; ++round) {
-        std::set<std::pair<size_t, size_t>> turns;  // bond, near atom
-        for (const auto& [i, j] : crowdedPairs(p, closest))
-            for (const auto& [bond, near] : acyclicBondsBetween(lists, acyclic, i, j)) {
-                const size_t far = bonds[bond].first == near ? bonds[bond].second : bonds[bond].first;
-                // The smaller side moves; turning either parts the pair.
-                turns.insert(sideBeyond(lists, bond, near, far).size() * 2 <= points.size()
-                                 ? std::make_pair(bond, near)
-                                 : std::make_pair(bond, far));
-            }
-        std::vector<point2d_c> best;
-        score_c bestScore = current;
-        for (const auto& [bond, near] : turns) {
-            const size_t far = bonds[bond].first == near ? bonds[bond].second : bonds[bond].first;
-            const std::vector<size_t> side = sideBeyond(lists, bond, near, far);
-            std::vector<point2d_c> trial = p;
-            // Only the crossings of the bonds that move can change.
-            std::fill(moved.begin(), moved.end(), 0);
-            for (size_t atom : side)
-                moved[atom] = 1;
-            const size_t unmoved = current.crossings - bondCrossingsAt(p, bonds, moved);
-            const auto consider = [&] {
-                const score_c score = scoreOf(trial, bonds, lists, unmoved + bondCrossingsAt(trial, bonds, moved));
-                if (score < bestScore) {
-                    bestScore = score;
-                    best = trial;
-                }
-            };
-            // Reflected across a double bond, one side would turn its
-            // geometry over; a swing keeps it.
-            if (bonds[bond].order == 1) {
-                for (size_t atom : side)
-                    trial[atom] = reflected(p[atom], p[near], p[far]);
-                consider();
-            }
-            std::vector<double> angles(std::begin(swings), std::end(swings));
-            if (side.size() <= smallSide)
-                for (int k = 1; k < fullSwingSteps; ++k)
-                    angles.push_back(2 * pi * k / fullSwingSteps);
-            for (double angle : angles) {
-                for (size_t atom : side)
-                    trial[atom] = swung(p[atom], p[near], angle);
-                consider();
-            }
-        }
-        if (best.empty())
+    untangling_c untangling(points, bonds);
+    for (int round = 0; round < maxRounds; ++round)
+        if (!untangling.turnOnce())
             break;
-        p = std::move(best);
-        current = bestScore;
-    }
-    return p;
+    return untangling.points();
 }
 
 }  // namespace converter_n
