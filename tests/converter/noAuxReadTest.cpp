@@ -8,6 +8,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "converter/bondCrossings.h"
 #include "converter/drawingCheck.h"
 #include "converter/subtreeFlips.h"
 #include "converter/molfile/molfile.h"
@@ -220,6 +221,27 @@ TEST(NoAuxReadTest, CrowdedAndBridgedStructuresAreDrawnReadably) {
         EXPECT_EQ(faults[k], "") << crowded[k].name;
 }
 
+// A bridge whose substituents the layout draws squeezed is repaired without
+// drawing a bond across another where relaxing alone avoids it.
+TEST(NoAuxReadTest, RepairedBridgeCrossesNoBond) {
+    scratchDir_c dir;
+    const runResult_c read =
+        runTool({"read", dir.file("camphorquinone.txt", "InChI=1S/C10H14O2/c1-9(2)6-4-5-10(9,3)8(12)7(6)11/"
+                                                        "h6H,4-5H2,1-3H3\n")});
+    ASSERT_EQ(read.exitCode, 0) << read.err;
+    std::istringstream in(read.out);
+    molfile_n::sdSplitter_c splitter(in);
+    molfile_n::sdRecord_c record;
+    ASSERT_TRUE(splitter.next(record));
+    refhost::refMolecule_c molecule;
+    molfile_n::readMolfile(record, molecule);
+    std::vector<uint32_t> atoms;
+    const std::vector<converter_n::point2d_c> points = pointsOf(molecule, atoms);
+    const std::vector<converter_n::layoutBond_c> bonds = bondsOf(molecule, atoms);
+    EXPECT_EQ(converter_n::drawingFault(points, bonds), "");
+    EXPECT_EQ(converter_n::bondCrossings(points, bonds), 0u);
+}
+
 // The drawings of the bundled samples' InChIs: at least 99 % of them with
 // every bond within 10 % of the median and no two atoms closer than half of
 // it.
@@ -269,6 +291,22 @@ TEST(NoAuxReadTest, TurningSubstituentsPartsAtomsOnOneSpot) {
         EXPECT_NEAR(std::hypot(parted[b.first].x - parted[b.second].x, parted[b.first].y - parted[b.second].y),
                     std::hypot(crowded[b.first].x - crowded[b.second].x, crowded[b.first].y - crowded[b.second].y), 1e-9)
             << b.first << "-" << b.second;
+}
+
+// Bonds count as crossing only where they cross between their ends: two
+// bonds that meet at an atom, or that touch without crossing, do not.
+TEST(NoAuxReadTest, BondCrossingsCountsBondsThatCross) {
+    using converter_n::point2d_c;
+    const std::vector<point2d_c> square{{0, 0}, {1.5, 0}, {1.5, 1.5}, {0, 1.5}, {0.75, 0}};
+    const std::vector<converter_n::layoutBond_c> diagonals{{0, 2, 1}, {1, 3, 1}};
+    EXPECT_EQ(converter_n::bondCrossings(square, diagonals), 1u);
+    const std::vector<converter_n::layoutBond_c> ring{{0, 1, 1}, {1, 2, 1}, {2, 3, 1}, {3, 0, 1}, {2, 4, 1}};
+    EXPECT_EQ(converter_n::bondCrossings(square, ring), 0u);
+    const std::vector<converter_n::layoutBond_c> both{{0, 2, 1}, {1, 3, 1}, {0, 1, 1}, {3, 4, 1}};
+    EXPECT_EQ(converter_n::bondCrossings(square, both), 2u);
+    EXPECT_EQ(converter_n::bondCrossingsAt(square, both, {0, 0, 0, 1, 0}), 2u);
+    EXPECT_EQ(converter_n::bondCrossingsAt(square, both, {0, 0, 0, 0, 1}), 1u);
+    EXPECT_EQ(converter_n::bondCrossingsAt(square, both, {0, 0, 0, 0, 0}), 0u);
 }
 
 }  // namespace
