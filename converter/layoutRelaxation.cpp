@@ -19,7 +19,6 @@ constexpr int steps = 400;
 constexpr double stepShare = 0.1;
 // How strongly an angle is pulled, against a bond's length.
 constexpr double angleWeight = 0.3;
-constexpr double pi = 3.14159265358979323846;
 // Rounds of turning substituents and relaxing at most.
 constexpr int repairRounds = 3;
 
@@ -54,7 +53,7 @@ void pullAngles(const std::vector<point2d_c>& p, const std::vector<std::vector<s
         for (size_t n : bonded[atom])
             around.push_back({std::atan2(p[n].y - p[atom].y, p[n].x - p[atom].x), n});
         std::sort(around.begin(), around.end());
-        const double angle = degree == 2 ? 2 * pi / 3 : 2 * pi / double(degree);
+        const double angle = degree == 2 ? 2 * M_PI / 3 : 2 * M_PI / double(degree);
         const double target = 2 * layoutBondLength * std::sin(angle / 2);
         for (size_t k = 0; k < (degree == 2 ? 1 : degree); ++k)
             pull(force, p, around[k].second, around[(k + 1) % degree].second, target, angleWeight);

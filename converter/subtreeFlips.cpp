@@ -24,7 +24,6 @@ constexpr size_t smallSide = 3;
 constexpr int fullSwingSteps = 12;
 // Rounds of turns at most; each round takes the one best turn.
 constexpr int maxRounds = 40;
-constexpr double pi = 3.14159265358979323846;
 
 struct neighbourBond_c {
     size_t atom, bond;
@@ -250,7 +249,7 @@ private:
         std::vector<double> angles(std::begin(swings), std::end(swings));
         if (side.size() <= smallSide)
             for (int k = 1; k < fullSwingSteps; ++k)
-                angles.push_back(2 * pi * k / fullSwingSteps);
+                angles.push_back(2 * M_PI * k / fullSwingSteps);
         for (double angle : angles) {
             for (size_t atom : side)
                 trial[atom] = swung(p_[atom], p_[pivot], angle);
