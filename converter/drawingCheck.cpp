@@ -18,7 +18,39 @@ std::string format(const char* pattern, size_t a, size_t b, double value, double
     return text;
 }
 
-double medianLength(const std::vector<point2d_c>& points, const std::vector<layoutBond_c>& bonds) {
+// Calls fault(describe) for each fault of the drawing until it returns
+// false; describe() gives the fault's text.
+template <class fault_t>
+void visitFaults(const std::vector<point2d_c>& points, const std::vector<layoutBond_c>& bonds, fault_t fault) {
+    const double median = medianBondLength(points, bonds);
+    for (const layoutBond_c& b : bonds) {
+        const double length = distance(points[b.first], points[b.second]);
+        if (std::fabs(length - median) > bondTolerance * median &&
+            !fault([&] { return format("bond %zu-%zu is %.3f long, the median %.3f", b.first, b.second, length, median); }))
+            return;
+    }
+    // Pairs closer than the cell size share a cell or touch one.
+    const double cell = closestShare * median;
+    if (!(cell > 0)) {
+        if (points.size() > 1)
+            fault([] { return std::string("every bond has length 0"); });
+        return;
+    }
+    const pointGrid_c grid(points, cell);
+    bool going = true;
+    for (size_t i = 0; i < points.size() && going; ++i)
+        grid.forNear(points[i], [&](size_t j) {
+            if (going && j > i && distance(points[i], points[j]) < cell)
+                going = fault([&] {
+                    return format("atoms %zu and %zu are %.3f apart, the median bond %.3f", i, j,
+                                  distance(points[i], points[j]), median);
+                });
+        });
+}
+
+}  // namespace
+
+double medianBondLength(const std::vector<point2d_c>& points, const std::vector<layoutBond_c>& bonds) {
     if (bonds.empty())
         return layoutBondLength;
     std::vector<double> lengths;
@@ -29,31 +61,22 @@ double medianLength(const std::vector<point2d_c>& points, const std::vector<layo
     return lengths[lengths.size() / 2];
 }
 
-}  // namespace
-
 std::string drawingFault(const std::vector<point2d_c>& points, const std::vector<layoutBond_c>& bonds) {
-    const double median = medianLength(points, bonds);
-    for (const layoutBond_c& b : bonds) {
-        const double length = distance(points[b.first], points[b.second]);
-        if (std::fabs(length - median) > bondTolerance * median)
-            return format("bond %zu-%zu is %.3f long, the median %.3f", b.first, b.second, length, median);
-    }
-    // Pairs closer than the cell size share a cell or touch one.
-    const double cell = closestShare * median;
-    if (!(cell > 0))
-        return points.size() > 1 ? "every bond has length 0" : std::string();
-    const pointGrid_c grid(points, cell);
-    for (size_t i = 0; i < points.size(); ++i) {
-        std::string fault;
-        grid.forNear(points[i], [&](size_t j) {
-            if (fault.empty() && j > i && distance(points[i], points[j]) < cell)
-                fault = format("atoms %zu and %zu are %.3f apart, the median bond %.3f", i, j,
-                               distance(points[i], points[j]), median);
-        });
-        if (!fault.empty())
-            return fault;
-    }
-    return {};
+    std::string first;
+    visitFaults(points, bonds, [&](const auto& describe) {
+        first = describe();
+        return false;
+    });
+    return first;
+}
+
+size_t drawingFaultCount(const std::vector<point2d_c>& points, const std::vector<layoutBond_c>& bonds) {
+    size_t count = 0;
+    visitFaults(points, bonds, [&](const auto&) {
+        ++count;
+        return true;
+    });
+    return count;
 }
 
 }  // namespace converter_n

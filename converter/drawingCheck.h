@@ -18,4 +18,12 @@ constexpr double closestShare = 0.5;
 // bonds is held to the layout's bond length.
 std::string drawingFault(const std::vector<point2d_c>& points, const std::vector<layoutBond_c>& bonds);
 
+// The median bond length the check holds the bonds to; the layout's bond
+// length for a drawing without bonds.
+double medianBondLength(const std::vector<point2d_c>& points, const std::vector<layoutBond_c>& bonds);
+
+// How many faults the drawing has: bonds off the median and pairs of atoms
+// too close, each counted once.
+size_t drawingFaultCount(const std::vector<point2d_c>& points, const std::vector<layoutBond_c>& bonds);
+
 }  // namespace converter_n

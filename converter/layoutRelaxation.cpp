@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "converter/bondCrossings.h"
 #include "converter/drawingCheck.h"
 #include "converter/pointGrid.h"
+#include "converter/subtreeFlips.h"
 
 namespace converter_n {
 
@@ -15,18 +17,46 @@ constexpr double crowdedShare = 0.8;
 constexpr int steps = 400;
 // How far one step moves an atom, as a share of the force on it.
 constexpr double stepShare = 0.1;
+// How strongly an angle is pulled, against a bond's length.
+constexpr double angleWeight = 0.3;
+// Rounds of turning substituents and relaxing at most.
+constexpr int repairRounds = 3;
+
+void pull(std::vector<point2d_c>& force, const std::vector<point2d_c>& p, size_t a, size_t b, double target,
+          double weight) {
+    const double dx = p[b].x - p[a].x, dy = p[b].y - p[a].y;
+    const double d = std::hypot(dx, dy);
+    if (d <= 0)
+        return;
+    const double f = weight * (d - target) / d;
+    force[a].x += f * dx;
+    force[a].y += f * dy;
+    force[b].x -= f * dx;
+    force[b].y -= f * dy;
+}
 
 void pullBonds(const std::vector<point2d_c>& p, const std::vector<layoutBond_c>& bonds, std::vector<point2d_c>& force) {
-    for (const layoutBond_c& b : bonds) {
-        const double dx = p[b.second].x - p[b.first].x, dy = p[b.second].y - p[b.first].y;
-        const double d = std::hypot(dx, dy);
-        if (d <= 0)
+    for (const layoutBond_c& b : bonds)
+        pull(force, p, b.first, b.second, layoutBondLength, 1);
+}
+
+// Each atom's neighbours, next to each other around it, are pulled to the
+// distance at which they share the circle evenly (120 degrees for two).
+void pullAngles(const std::vector<point2d_c>& p, const std::vector<std::vector<size_t>>& bonded,
+                std::vector<point2d_c>& force) {
+    std::vector<std::pair<double, size_t>> around;
+    for (size_t atom = 0; atom < p.size(); ++atom) {
+        const size_t degree = bonded[atom].size();
+        if (degree < 2)
             continue;
-        const double f = (d - layoutBondLength) / d;
-        force[b.first].x += f * dx;
-        force[b.first].y += f * dy;
-        force[b.second].x -= f * dx;
-        force[b.second].y -= f * dy;
+        around.clear();
+        for (size_t n : bonded[atom])
+            around.push_back({std::atan2(p[n].y - p[atom].y, p[n].x - p[atom].x), n});
+        std::sort(around.begin(), around.end());
+        const double angle = degree == 2 ? 2 * M_PI / 3 : 2 * M_PI / double(degree);
+        const double target = 2 * layoutBondLength * std::sin(angle / 2);
+        for (size_t k = 0; k < (degree == 2 ? 1 : degree); ++k)
+            pull(force, p, around[k].second, around[(k + 1) % degree].second, target, angleWeight);
     }
 }
 
@@ -52,28 +82,107 @@ void pushCrowded(const std::vector<point2d_c>& p, const std::vector<std::vector<
         });
 }
 
-}  // namespace
-
-std::vector<point2d_c> relaxedLayout(const std::vector<point2d_c>& points, const std::vector<layoutBond_c>& bonds) {
-    if (drawingFault(points, bonds).empty())
-        return points;
-    std::vector<std::vector<size_t>> bonded(points.size());
+std::vector<std::vector<size_t>> bondedAtoms(size_t count, const std::vector<layoutBond_c>& bonds) {
+    std::vector<std::vector<size_t>> bonded(count);
     for (const layoutBond_c& b : bonds) {
         bonded[b.first].push_back(b.second);
         bonded[b.second].push_back(b.first);
     }
+    return bonded;
+}
+
+std::vector<point2d_c> springRelaxed(const std::vector<point2d_c>& points, const std::vector<layoutBond_c>& bonds,
+                                     bool angles) {
+    const std::vector<std::vector<size_t>> bonded = bondedAtoms(points.size(), bonds);
     std::vector<point2d_c> p = points;
     std::vector<point2d_c> force(points.size());
     for (int step = 0; step < steps; ++step) {
         std::fill(force.begin(), force.end(), point2d_c{});
         pullBonds(p, bonds, force);
+        if (angles)
+            pullAngles(p, bonded, force);
         pushCrowded(p, bonded, force);
         for (size_t i = 0; i < p.size(); ++i) {
             p[i].x += stepShare * force[i].x;
             p[i].y += stepShare * force[i].y;
         }
     }
-    return drawingFault(p, bonds).empty() ? p : points;
+    return p;
+}
+
+// For each double bond with a neighbour at both ends, whether the two are
+// drawn on one side of it (1), on opposite sides (-1) or in line (0).
+std::vector<int> doubleBondSides(const std::vector<point2d_c>& p, const std::vector<layoutBond_c>& bonds,
+                                 const std::vector<std::vector<size_t>>& bonded) {
+    const auto side = [&](size_t from, size_t to, size_t atom) {
+        const double cross = (p[to].x - p[from].x) * (p[atom].y - p[from].y) -
+                             (p[to].y - p[from].y) * (p[atom].x - p[from].x);
+        return (cross > 0) - (cross < 0);
+    };
+    const auto other = [&](size_t end, size_t farEnd) -> long {
+        for (size_t n : bonded[end])
+            if (n != farEnd)
+                return long(n);
+        return -1;
+    };
+    std::vector<int> sides;
+    for (const layoutBond_c& b : bonds) {
+        if (b.order != 2)
+            continue;
+        const long before = other(b.first, b.second), after = other(b.second, b.first);
+        sides.push_back(before < 0 || after < 0 ? 0
+                                                : side(b.first, b.second, size_t(before)) *
+                                                      side(b.first, b.second, size_t(after)));
+    }
+    return sides;
+}
+
+// Whether a repair keeps every double bond's neighbours on the sides the
+// drawing given has them: the geometry asked of a ring double bond cannot be
+// put right after the layout, and relaxing a ring may turn it over.
+bool keepsDoubleBondSides(const std::vector<int>& given, const std::vector<int>& repaired) {
+    for (size_t k = 0; k < given.size(); ++k)
+        if (given[k] != 0 && repaired[k] != given[k])
+            return false;
+    return true;
+}
+
+}  // namespace
+
+std::vector<point2d_c> relaxedLayout(const std::vector<point2d_c>& points, const std::vector<layoutBond_c>& bonds) {
+    size_t fewest = drawingFaultCount(points, bonds);
+    if (fewest == 0)
+        return points;
+    std::vector<point2d_c> best = points;
+    size_t crossings = bondCrossings(points, bonds);
+    const std::vector<std::vector<size_t>> bonded = bondedAtoms(points.size(), bonds);
+    const std::vector<int> sides = doubleBondSides(points, bonds, bonded);
+    // The candidates in the order of how little they change the drawing; a
+    // later one is taken only with fewer faults, or as many and fewer bonds
+    // crossing.
+    const auto consider = [&](std::vector<point2d_c> candidate) {
+        const size_t faults = drawingFaultCount(candidate, bonds);
+        if (faults > fewest || !keepsDoubleBondSides(sides, doubleBondSides(candidate, bonds, bonded)))
+            return;
+        const size_t crossed = bondCrossings(candidate, bonds);
+        if (faults < fewest || crossed < crossings) {
+            fewest = faults;
+            crossings = crossed;
+            best = std::move(candidate);
+        }
+    };
+    // Relaxing may bring substituents together that turning parts again,
+    // and the other way round: the two take turns.
+    for (int round = 0; round < repairRounds && fewest > 0; ++round) {
+        const std::vector<point2d_c> start = best;
+        const std::vector<point2d_c> untangled = untangledLayout(start, bonds);
+        consider(untangled);
+        for (const std::vector<point2d_c>* from : {&untangled, &start})
+            for (bool angles : {false, true})
+                if (fewest > 0 || crossings > 0)
+                    consider(springRelaxed(angles ? springRelaxed(*from, bonds, true) : *from, bonds, false));
+    }
+    return best;
 }
 
 }  // namespace converter_n

@@ -1,9 +1,11 @@
 #pragma once
-// Evens out a layout that the drawing check finds fault with: bonds pulled
-// towards the layout's bond length and atoms that crowd each other pushed
-// apart, in small steps from the layout's own drawing, so that its shape
-// stays. CoordgenLibs draws bridged ring systems and crowded substituents
-// with bonds stretched or squeezed; most become readable so.
+// Evens out a layout that the drawing check finds fault with. Crowded
+// substituents are first turned apart (subtreeFlips.h); then bonds are
+// pulled towards the layout's bond length, the angles at each atom towards
+// even shares of the circle, and atoms that crowd each other pushed apart,
+// in small steps from the layout's own drawing, so that its shape stays.
+// CoordgenLibs draws bridged ring systems and crowded substituents with
+// bonds stretched or squeezed or atoms on one spot; most become readable so.
 
 #include <vector>
 
@@ -11,8 +13,9 @@
 
 namespace converter_n {
 
-// The relaxed drawing, or the one given when relaxing does not make it pass
-// the drawing check.
+// Of the drawing given and its repaired forms, the one with the fewest
+// drawing faults, the given one when none has fewer. A repaired form keeps
+// every double bond's neighbours on the sides the given drawing has them.
 std::vector<point2d_c> relaxedLayout(const std::vector<point2d_c>& points, const std::vector<layoutBond_c>& bonds);
 
 }  // namespace converter_n

@@ -10,9 +10,11 @@
 
 #include <inchi_api.h>
 
+#include "converter/bondCrossings.h"
 #include "converter/doubleBondGeometry.h"
 #include "converter/drawingCheck.h"
 #include "converter/stereoGeometry.h"
+#include "converter/subtreeFlips.h"
 #include "converter/molfile/molfile.h"
 #include "host/hostCodes.h"
 #include "inchiMain.h"
@@ -196,6 +198,87 @@ std::vector<converter_n::layoutBond_c> bondsOf(refhost::refMolecule_c& molecule,
     return bonds;
 }
 
+// The drawing check's verdict on each record of read's SD output ("" for a
+// readable drawing), in record order; records without atoms are left out.
+std::vector<std::string> drawingFaults(const std::string& sd) {
+    std::istringstream in(sd);
+    molfile_n::sdSplitter_c splitter(in);
+    molfile_n::sdRecord_c record;
+    std::vector<std::string> faults;
+    while (splitter.next(record)) {
+        refhost::refMolecule_c molecule;
+        molfile_n::readMolfile(record, molecule);
+        std::vector<uint32_t> atoms;
+        const std::vector<converter_n::point2d_c> points = pointsOf(molecule, atoms);
+        if (!points.empty())
+            faults.push_back(converter_n::drawingFault(points, bondsOf(molecule, atoms)));
+    }
+    return faults;
+}
+
+struct crowdedCase_c {
+    const char* name;
+    const char* inchi;
+};
+
+// Structures the layout draws with atoms on one spot or a bond squeezed,
+// each drawn so that it passes the drawing check and gives its InChI back.
+TEST(NoAuxReadTest, CrowdedAndBridgedStructuresAreDrawnReadably) {
+    const crowdedCase_c crowded[] = {
+        {"acetylated disaccharide",
+         "InChI=1S/C28H38O19/c1-11(29)37-9-19-21(39-13(3)31)23(40-14(4)32)26(43-17(7)35)28(46-19)47-22-20(10-38-12(2)30)"
+         "45-27(44-18(8)36)25(42-16(6)34)24(22)41-15(5)33/h19-28H,9-10H2,1-8H3/"
+         "t19-,20+,21+,22-,23+,24+,25+,26-,27-,28+/m0/s1"},
+        {"acetylated glucosamine carbamate",
+         "InChI=1S/C22H27NO11/c1-12(24)29-11-17-19(31-13(2)25)20(32-14(3)26)18(21(34-17)33-15(4)27)23-22(28)30-10-16-"
+         "8-6-5-7-9-16/h5-9,17-21H,10-11H2,1-4H3,(H,23,28)/t17-,18-,19-,20+,21-/m1/s1"},
+        {"acetylated sugar on a fused acetal",
+         "InChI=1S/C23H32O14/c1-9(24)28-7-13-15(30-10(2)25)17(31-11(3)26)19(32-12(4)27)22(34-13)35-16-14-8-29-21(33-14)"
+         "20-18(16)36-23(5,6)37-20/h13-22H,7-8H2,1-6H3/t13-,14-,15+,16+,17+,18-,19-,20-,21+,22+/m0/s1"},
+        {"two acetates on a ring", "InChI=1S/C14H22O4/c1-9-5-6-10(2)14(8-18-12(4)16)13(9)7-17-11(3)15/"
+                                   "h5-6,9-10,13-14H,7-8H2,1-4H3/t9-,10-,13-,14+/m1/s1"},
+        {"bornyl ester", "InChI=1S/C22H41NO2/c1-6-8-10-14-23(15-11-9-7-2)17-20(24)25-19-16-18-12-13-22(19,5)21(18,3)4/"
+                         "h18-19H,6-17H2,1-5H3/t18-,19-,22+/m1/s1"},
+        {"bornyl ether", "InChI=1S/C14H27NO/c1-12(2,15)9-16-11-8-10-6-7-14(11,5)13(10,3)4/h10-11H,6-9,15H2,1-5H3/"
+                         "t10-,11-,14-/m1/s1"},
+        {"pinane", "InChI=1S/C10H18O/c1-9(2)7-4-5-10(3,11)8(9)6-7/h7-8,11H,4-6H2,1-3H3"},
+        {"bridged lactone", "InChI=1S/C10H10O3/c11-9-7-5-1-2-6(4-3-5)8(7)10(12)13-9/h1-2,5-8H,3-4H2/t5-,6-,7+,8+/m1/s1"},
+        {"cis double bond between ring systems",
+         "InChI=1S/C19H18N2/c1-21(2)17-11-8-15(9-12-17)7-10-16-13-14-20-19-6-4-3-5-18(16)19/h3-14H,1-2H3/b10-7-"},
+    };
+    scratchDir_c dir;
+    std::string text;
+    for (const crowdedCase_c& c : crowded)
+        text += std::string(c.inchi) + "\n";
+    const runResult_c read = runTool({"read", dir.file("crowded.txt", text)});
+    EXPECT_EQ(read.exitCode, 0) << read.err;
+    const std::vector<std::string> faults = drawingFaults(read.out);
+    ASSERT_EQ(faults.size(), std::size(crowded)) << read.err;
+    for (size_t k = 0; k < std::size(crowded); ++k)
+        EXPECT_EQ(faults[k], "") << crowded[k].name;
+}
+
+// A bridge whose substituents the layout draws squeezed is repaired without
+// drawing a bond across another where relaxing alone avoids it.
+TEST(NoAuxReadTest, RepairedBridgeCrossesNoBond) {
+    scratchDir_c dir;
+    const runResult_c read =
+        runTool({"read", dir.file("camphorquinone.txt", "InChI=1S/C10H14O2/c1-9(2)6-4-5-10(9,3)8(12)7(6)11/"
+                                                        "h6H,4-5H2,1-3H3\n")});
+    ASSERT_EQ(read.exitCode, 0) << read.err;
+    std::istringstream in(read.out);
+    molfile_n::sdSplitter_c splitter(in);
+    molfile_n::sdRecord_c record;
+    ASSERT_TRUE(splitter.next(record));
+    refhost::refMolecule_c molecule;
+    molfile_n::readMolfile(record, molecule);
+    std::vector<uint32_t> atoms;
+    const std::vector<converter_n::point2d_c> points = pointsOf(molecule, atoms);
+    const std::vector<converter_n::layoutBond_c> bonds = bondsOf(molecule, atoms);
+    EXPECT_EQ(converter_n::drawingFault(points, bonds), "");
+    EXPECT_EQ(converter_n::bondCrossings(points, bonds), 0u);
+}
+
 // The drawings of the bundled samples' InChIs: at least 99 % of them with
 // every bond within 10 % of the median and no two atoms closer than half of
 // it.
@@ -206,24 +289,14 @@ TEST(NoAuxReadTest, DrawingsOfTheSamplesAreReadable) {
         args.push_back(file);
     const runResult_c written = runTool(args);
     const runResult_c read = runTool({"read", dir.file("samples.txt", written.out)});
-    std::istringstream in(read.out);
-    molfile_n::sdSplitter_c splitter(in);
-    molfile_n::sdRecord_c record;
     size_t drawings = 0, readable = 0;
     std::string faults;
-    while (splitter.next(record)) {
-        refhost::refMolecule_c molecule;
-        molfile_n::readMolfile(record, molecule);
-        std::vector<uint32_t> atoms;
-        const std::vector<converter_n::point2d_c> points = pointsOf(molecule, atoms);
-        if (points.empty())
-            continue;
+    for (const std::string& fault : drawingFaults(read.out)) {
         ++drawings;
-        const std::string fault = converter_n::drawingFault(points, bondsOf(molecule, atoms));
         if (fault.empty())
             ++readable;
         else
-            faults += "record " + std::to_string(record.number) + ": " + fault + "\n";
+            faults += "drawing " + std::to_string(drawings) + ": " + fault + "\n";
     }
     EXPECT_GE(drawings, 500u);
     EXPECT_GE(readable * 100, drawings * 99) << faults;
@@ -267,6 +340,37 @@ TEST(NoAuxReadTest, NeighbourInLineIsBentToTheGeometryAsked) {
     } catch (const converter_n::stereoDrawingError_c& error) {
         EXPECT_STREQ(error.what(), "the layout draws the double bond between atom 2 and atom 3 with a neighbour in line with it");
     }
+}
+
+// Two substituents drawn onto one spot are parted by turning one of them,
+// and every bond keeps its length.
+TEST(NoAuxReadTest, TurningSubstituentsPartsAtomsOnOneSpot) {
+    using converter_n::point2d_c;
+    const std::vector<converter_n::layoutBond_c> bonds{{0, 1, 1}, {0, 2, 1}, {2, 3, 1}, {1, 4, 1}, {4, 5, 1}};
+    const std::vector<point2d_c> crowded{{0, 0}, {1.5, 0}, {-0.75, 1.299}, {0.75, 1.299}, {0.75, 1.299}, {1.5, 2.598}};
+    ASSERT_NE(converter_n::drawingFault(crowded, bonds), "");
+    const std::vector<point2d_c> parted = converter_n::untangledLayout(crowded, bonds);
+    EXPECT_EQ(converter_n::drawingFault(parted, bonds), "");
+    for (const converter_n::layoutBond_c& b : bonds)
+        EXPECT_NEAR(std::hypot(parted[b.first].x - parted[b.second].x, parted[b.first].y - parted[b.second].y),
+                    std::hypot(crowded[b.first].x - crowded[b.second].x, crowded[b.first].y - crowded[b.second].y), 1e-9)
+            << b.first << "-" << b.second;
+}
+
+// Bonds count as crossing only where they cross between their ends: two
+// bonds that meet at an atom, or that touch without crossing, do not.
+TEST(NoAuxReadTest, BondCrossingsCountsBondsThatCross) {
+    using converter_n::point2d_c;
+    const std::vector<point2d_c> square{{0, 0}, {1.5, 0}, {1.5, 1.5}, {0, 1.5}, {0.75, 0}};
+    const std::vector<converter_n::layoutBond_c> diagonals{{0, 2, 1}, {1, 3, 1}};
+    EXPECT_EQ(converter_n::bondCrossings(square, diagonals), 1u);
+    const std::vector<converter_n::layoutBond_c> ring{{0, 1, 1}, {1, 2, 1}, {2, 3, 1}, {3, 0, 1}, {2, 4, 1}};
+    EXPECT_EQ(converter_n::bondCrossings(square, ring), 0u);
+    const std::vector<converter_n::layoutBond_c> both{{0, 2, 1}, {1, 3, 1}, {0, 1, 1}, {3, 4, 1}};
+    EXPECT_EQ(converter_n::bondCrossings(square, both), 2u);
+    EXPECT_EQ(converter_n::bondCrossingsAt(square, both, {0, 0, 0, 1, 0}), 2u);
+    EXPECT_EQ(converter_n::bondCrossingsAt(square, both, {0, 0, 0, 0, 1}), 1u);
+    EXPECT_EQ(converter_n::bondCrossingsAt(square, both, {0, 0, 0, 0, 0}), 0u);
 }
 
 }  // namespace
