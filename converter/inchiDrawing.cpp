@@ -109,7 +109,7 @@ std::string drawInchi(const driverModule_c& driver, const std::string& inchi, re
         // A double bond put right by reflecting one side may bring that side
         // onto the other: the drawing is evened out again, and checked again.
         if (placeDoubleBonds(structure, points)) {
-            points = relaxedLayout(points, layoutBonds(structure));
+            points = relaxedLayout(points, layoutBonds(structure), stereoDoubleBonds(structure));
             placeDoubleBonds(structure, points);
         }
         const stereoMarks_c marks = stereoMarks(structure, points);

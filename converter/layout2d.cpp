@@ -20,27 +20,6 @@ bool bonded(const std::vector<layoutBond_c>& bonds, size_t a, size_t b) {
     return false;
 }
 
-// True when the bond's ends are joined another way too: a ring bond, whose
-// geometry no reflection of one side can change afterwards.
-bool inRing(const std::vector<layoutBond_c>& bonds, size_t bond, size_t atomCount) {
-    std::vector<std::vector<size_t>> lists(atomCount);
-    for (size_t k = 0; k < bonds.size(); ++k)
-        if (k != bond) {
-            lists[bonds[k].first].push_back(bonds[k].second);
-            lists[bonds[k].second].push_back(bonds[k].first);
-        }
-    std::vector<char> seen(atomCount, 0);
-    std::vector<size_t> reached{bonds[bond].first};
-    seen[bonds[bond].first] = 1;
-    for (size_t k = 0; k < reached.size(); ++k)
-        for (size_t next : lists[reached[k]])
-            if (!seen[next]) {
-                seen[next] = 1;
-                reached.push_back(next);
-            }
-    return seen[bonds[bond].second];
-}
-
 // How a request is drawn: +1 cis, -1 trans, 0 with a neighbour in line.
 int drawnSide(const std::vector<point2d_c>& points, const std::vector<layoutBond_c>& bonds,
               const layoutDoubleBond_c& d) {
@@ -112,6 +91,25 @@ std::vector<point2d_c> coordgenLayout(const std::vector<layoutAtom_c>& atoms, co
 }
 
 }  // namespace
+
+bool inRing(const std::vector<layoutBond_c>& bonds, size_t bond, size_t atomCount) {
+    std::vector<std::vector<size_t>> lists(atomCount);
+    for (size_t k = 0; k < bonds.size(); ++k)
+        if (k != bond) {
+            lists[bonds[k].first].push_back(bonds[k].second);
+            lists[bonds[k].second].push_back(bonds[k].first);
+        }
+    std::vector<char> seen(atomCount, 0);
+    std::vector<size_t> reached{bonds[bond].first};
+    seen[bonds[bond].first] = 1;
+    for (size_t k = 0; k < reached.size(); ++k)
+        for (size_t next : lists[reached[k]])
+            if (!seen[next]) {
+                seen[next] = 1;
+                reached.push_back(next);
+            }
+    return seen[bonds[bond].second];
+}
 
 std::vector<point2d_c> layOut(const std::vector<layoutAtom_c>& atoms, const std::vector<layoutBond_c>& bonds,
                               const std::vector<layoutDoubleBond_c>& doubleBonds) {

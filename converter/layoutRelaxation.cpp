@@ -110,9 +110,11 @@ std::vector<point2d_c> springRelaxed(const std::vector<point2d_c>& points, const
     return p;
 }
 
-// For each double bond with a neighbour at both ends, whether the two are
-// drawn on one side of it (1), on opposite sides (-1) or in line (0).
+// For each stereo double bond in a ring with a neighbour at both ends,
+// whether the two are drawn on one side of it (1), on opposite sides (-1) or
+// in line (0); 0 for the others, which are placed after the layout.
 std::vector<int> doubleBondSides(const std::vector<point2d_c>& p, const std::vector<layoutBond_c>& bonds,
+                                 const std::vector<size_t>& stereoBonds,
                                  const std::vector<std::vector<size_t>>& bonded) {
     const auto side = [&](size_t from, size_t to, size_t atom) {
         const double cross = (p[to].x - p[from].x) * (p[atom].y - p[from].y) -
@@ -126,9 +128,12 @@ std::vector<int> doubleBondSides(const std::vector<point2d_c>& p, const std::vec
         return -1;
     };
     std::vector<int> sides;
-    for (const layoutBond_c& b : bonds) {
-        if (b.order != 2)
+    for (size_t k : stereoBonds) {
+        const layoutBond_c& b = bonds[k];
+        if (!inRing(bonds, k, p.size())) {
+            sides.push_back(0);
             continue;
+        }
         const long before = other(b.first, b.second), after = other(b.second, b.first);
         sides.push_back(before < 0 || after < 0 ? 0
                                                 : side(b.first, b.second, size_t(before)) *
@@ -137,9 +142,10 @@ std::vector<int> doubleBondSides(const std::vector<point2d_c>& p, const std::vec
     return sides;
 }
 
-// Whether a repair keeps every double bond's neighbours on the sides the
-// drawing given has them: the geometry asked of a ring double bond cannot be
-// put right after the layout, and relaxing a ring may turn it over.
+// Whether a repair keeps every ring stereo bond's neighbours on the sides
+// the drawing given has them: the geometry asked of a ring double bond
+// cannot be put right after the layout, and relaxing a ring may turn it
+// over.
 bool keepsDoubleBondSides(const std::vector<int>& given, const std::vector<int>& repaired) {
     for (size_t k = 0; k < given.size(); ++k)
         if (given[k] != 0 && repaired[k] != given[k])
@@ -149,20 +155,21 @@ bool keepsDoubleBondSides(const std::vector<int>& given, const std::vector<int>&
 
 }  // namespace
 
-std::vector<point2d_c> relaxedLayout(const std::vector<point2d_c>& points, const std::vector<layoutBond_c>& bonds) {
+std::vector<point2d_c> relaxedLayout(const std::vector<point2d_c>& points, const std::vector<layoutBond_c>& bonds,
+                                     const std::vector<size_t>& stereoBonds) {
     size_t fewest = drawingFaultCount(points, bonds);
     if (fewest == 0)
         return points;
     std::vector<point2d_c> best = points;
     size_t crossings = bondCrossings(points, bonds);
     const std::vector<std::vector<size_t>> bonded = bondedAtoms(points.size(), bonds);
-    const std::vector<int> sides = doubleBondSides(points, bonds, bonded);
+    const std::vector<int> sides = doubleBondSides(points, bonds, stereoBonds, bonded);
     // The candidates in the order of how little they change the drawing; a
     // later one is taken only with fewer faults, or as many and fewer bonds
     // crossing.
     const auto consider = [&](std::vector<point2d_c> candidate) {
         const size_t faults = drawingFaultCount(candidate, bonds);
-        if (faults > fewest || !keepsDoubleBondSides(sides, doubleBondSides(candidate, bonds, bonded)))
+        if (faults > fewest || !keepsDoubleBondSides(sides, doubleBondSides(candidate, bonds, stereoBonds, bonded)))
             return;
         const size_t crossed = bondCrossings(candidate, bonds);
         if (faults < fewest || crossed < crossings) {

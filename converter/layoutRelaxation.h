@@ -15,7 +15,9 @@ namespace converter_n {
 
 // Of the drawing given and its repaired forms, the one with the fewest
 // drawing faults, the given one when none has fewer. A repaired form keeps
-// every double bond's neighbours on the sides the given drawing has them.
-std::vector<point2d_c> relaxedLayout(const std::vector<point2d_c>& points, const std::vector<layoutBond_c>& bonds);
+// the neighbours of each stereo double bond (indices in bonds) that lies in
+// a ring on the sides the given drawing has them.
+std::vector<point2d_c> relaxedLayout(const std::vector<point2d_c>& points, const std::vector<layoutBond_c>& bonds,
+                                     const std::vector<size_t>& stereoBonds);
 
 }  // namespace converter_n

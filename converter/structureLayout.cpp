@@ -60,6 +60,17 @@ std::vector<layoutBond_c> layoutBonds(const inchiStructure_c& structure) {
     return bonds;
 }
 
+std::vector<size_t> stereoDoubleBonds(const inchiStructure_c& structure) {
+    std::vector<size_t> bonds;
+    for (const structureStereo_c& e : structure.stereo) {
+        const long bond = bondBetween(structure, e.atoms[1], e.atoms[2]);
+        if (e.kind == structureStereo_c::kind_e::doubleBond && bond >= 0 &&
+            (e.parity == INCHI_PARITY_ODD || e.parity == INCHI_PARITY_EVEN))
+            bonds.push_back(size_t(bond));
+    }
+    return bonds;
+}
+
 std::vector<point2d_c> layoutOf(const inchiStructure_c& structure) {
     const std::vector<char> later = terminalHydrogens(structure);
     std::vector<size_t> position(structure.atoms.size(), 0);
@@ -81,13 +92,16 @@ std::vector<point2d_c> layoutOf(const inchiStructure_c& structure) {
     std::vector<layoutDoubleBond_c> requests = doubleBondRequests(structure, later, position);
     for (layoutDoubleBond_c& request : requests)
         request.bond = skeletonBond[request.bond];
-    const std::vector<point2d_c> drawn = relaxedLayout(layOut(atoms, skeleton, requests), skeleton);
+    std::vector<size_t> requested;
+    for (const layoutDoubleBond_c& request : requests)
+        requested.push_back(request.bond);
+    const std::vector<point2d_c> drawn = relaxedLayout(layOut(atoms, skeleton, requests), skeleton, requested);
     std::vector<point2d_c> points(structure.atoms.size());
     for (size_t i = 0; i < structure.atoms.size(); ++i)
         if (!later[i])
             points[i] = drawn[position[i]];
     placeTerminalHydrogens(structure, later, points);
-    return relaxedLayout(points, layoutBonds(structure));
+    return relaxedLayout(points, layoutBonds(structure), stereoDoubleBonds(structure));
 }
 
 }  // namespace converter_n

@@ -16,4 +16,7 @@ std::vector<point2d_c> layoutOf(const inchiStructure_c& structure);
 // The structure's bonds as the layout and the drawing check take them.
 std::vector<layoutBond_c> layoutBonds(const inchiStructure_c& structure);
 
+// The bonds of the structure's double-bond stereo elements of known parity.
+std::vector<size_t> stereoDoubleBonds(const inchiStructure_c& structure);
+
 }  // namespace converter_n
