@@ -5,7 +5,9 @@
 # status is 1; a failed read is never taken for the end of the input.
 . "$(dirname "$0")/../faultCase.sh" "$@"
 
-head -c 20000 "$samples/plain2d-sample.sdf" | awk '{ print } /^\$\$\$\$$/ { if (++n == 2) exit }' > "$scratch/two.sdf"
+# awk reads the file itself: a reader that stops early would end a producer
+# in a pipe with SIGPIPE, which pipefail takes for a failure.
+awk '{ print } /^\$\$\$\$$/ { if (++n == 2) exit }' "$samples/plain2d-sample.sdf" > "$scratch/two.sdf"
 "$tool" write --jobs 1 "$scratch/two.sdf" > "$scratch/two.inchi"
 [ "$(wc -l < "$scratch/two.inchi")" = 4 ] || fail "write gave no two records to build on"
 
