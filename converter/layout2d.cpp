@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "converter/ringBonds.h"
 #include "converter/stereoGeometry.h"
 
 namespace converter_n {
@@ -35,8 +36,9 @@ int drawnSide(const std::vector<point2d_c>& points, const std::vector<layoutBond
 // can put right.
 bool missesRingRequest(const std::vector<point2d_c>& points, const std::vector<layoutBond_c>& bonds,
                        const std::vector<layoutDoubleBond_c>& doubleBonds) {
+    const std::vector<char> inRing = ringBonds(points.size(), bonds);
     return std::any_of(doubleBonds.begin(), doubleBonds.end(), [&](const layoutDoubleBond_c& d) {
-        return drawnSide(points, bonds, d) != (d.cis ? 1 : -1) && inRing(bonds, d.bond, points.size());
+        return drawnSide(points, bonds, d) != (d.cis ? 1 : -1) && inRing[d.bond];
     });
 }
 
@@ -91,25 +93,6 @@ std::vector<point2d_c> coordgenLayout(const std::vector<layoutAtom_c>& atoms, co
 }
 
 }  // namespace
-
-bool inRing(const std::vector<layoutBond_c>& bonds, size_t bond, size_t atomCount) {
-    std::vector<std::vector<size_t>> lists(atomCount);
-    for (size_t k = 0; k < bonds.size(); ++k)
-        if (k != bond) {
-            lists[bonds[k].first].push_back(bonds[k].second);
-            lists[bonds[k].second].push_back(bonds[k].first);
-        }
-    std::vector<char> seen(atomCount, 0);
-    std::vector<size_t> reached{bonds[bond].first};
-    seen[bonds[bond].first] = 1;
-    for (size_t k = 0; k < reached.size(); ++k)
-        for (size_t next : lists[reached[k]])
-            if (!seen[next]) {
-                seen[next] = 1;
-                reached.push_back(next);
-            }
-    return seen[bonds[bond].second];
-}
 
 std::vector<point2d_c> layOut(const std::vector<layoutAtom_c>& atoms, const std::vector<layoutBond_c>& bonds,
                               const std::vector<layoutDoubleBond_c>& doubleBonds) {

@@ -41,10 +41,6 @@ constexpr double layoutBondLength = 1.5;
 // to minutes.
 constexpr size_t maxLayoutAtoms = 300;
 
-// True when the bond's ends are joined another way too: a ring bond, whose
-// geometry no reflection of one side can change after the layout.
-bool inRing(const std::vector<layoutBond_c>& bonds, size_t bond, size_t atomCount);
-
 std::vector<point2d_c> layOut(const std::vector<layoutAtom_c>& atoms, const std::vector<layoutBond_c>& bonds,
                               const std::vector<layoutDoubleBond_c>& doubleBonds);
 

@@ -6,6 +6,7 @@
 #include "converter/bondCrossings.h"
 #include "converter/drawingCheck.h"
 #include "converter/pointGrid.h"
+#include "converter/ringBonds.h"
 #include "converter/subtreeFlips.h"
 
 namespace converter_n {
@@ -110,11 +111,11 @@ std::vector<point2d_c> springRelaxed(const std::vector<point2d_c>& points, const
     return p;
 }
 
-// For each stereo double bond in a ring with a neighbour at both ends,
-// whether the two are drawn on one side of it (1), on opposite sides (-1) or
-// in line (0); 0 for the others, which are placed after the layout.
+// For each of the double bonds given with a neighbour at both ends, whether
+// the two are drawn on one side of it (1), on opposite sides (-1) or in line
+// (0).
 std::vector<int> doubleBondSides(const std::vector<point2d_c>& p, const std::vector<layoutBond_c>& bonds,
-                                 const std::vector<size_t>& stereoBonds,
+                                 const std::vector<size_t>& doubleBonds,
                                  const std::vector<std::vector<size_t>>& bonded) {
     const auto side = [&](size_t from, size_t to, size_t atom) {
         const double cross = (p[to].x - p[from].x) * (p[atom].y - p[from].y) -
@@ -128,12 +129,8 @@ std::vector<int> doubleBondSides(const std::vector<point2d_c>& p, const std::vec
         return -1;
     };
     std::vector<int> sides;
-    for (size_t k : stereoBonds) {
+    for (size_t k : doubleBonds) {
         const layoutBond_c& b = bonds[k];
-        if (!inRing(bonds, k, p.size())) {
-            sides.push_back(0);
-            continue;
-        }
         const long before = other(b.first, b.second), after = other(b.second, b.first);
         sides.push_back(before < 0 || after < 0 ? 0
                                                 : side(b.first, b.second, size_t(before)) *
@@ -163,13 +160,20 @@ std::vector<point2d_c> relaxedLayout(const std::vector<point2d_c>& points, const
     std::vector<point2d_c> best = points;
     size_t crossings = bondCrossings(points, bonds);
     const std::vector<std::vector<size_t>> bonded = bondedAtoms(points.size(), bonds);
-    const std::vector<int> sides = doubleBondSides(points, bonds, stereoBonds, bonded);
+    // Stereo bonds out of rings are placed after the layout, whatever side
+    // a repair leaves them on.
+    std::vector<size_t> ringStereoBonds;
+    const std::vector<char> inRing = ringBonds(points.size(), bonds);
+    for (size_t k : stereoBonds)
+        if (inRing[k])
+            ringStereoBonds.push_back(k);
+    const std::vector<int> sides = doubleBondSides(points, bonds, ringStereoBonds, bonded);
     // The candidates in the order of how little they change the drawing; a
     // later one is taken only with fewer faults, or as many and fewer bonds
     // crossing.
     const auto consider = [&](std::vector<point2d_c> candidate) {
         const size_t faults = drawingFaultCount(candidate, bonds);
-        if (faults > fewest || !keepsDoubleBondSides(sides, doubleBondSides(candidate, bonds, stereoBonds, bonded)))
+        if (faults > fewest || !keepsDoubleBondSides(sides, doubleBondSides(candidate, bonds, ringStereoBonds, bonded)))
             return;
         const size_t crossed = bondCrossings(candidate, bonds);
         if (faults < fewest || crossed < crossings) {

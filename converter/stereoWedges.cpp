@@ -2,6 +2,7 @@
 
 #include <inchi_api.h>
 
+#include "converter/ringBonds.h"
 #include "converter/stereoGeometry.h"
 
 namespace converter_n {
@@ -19,7 +20,8 @@ class wedgePlanner_c {
 public:
     wedgePlanner_c(const inchiStructure_c& structure, const std::vector<point2d_c>& points)
         : structure_(structure), points_(points), lists_(neighbourLists(structure)),
-          wedged_(structure.bonds.size(), 0), centre_(structure.atoms.size(), 0) {
+          inRing_(ringBonds(structure.atoms.size(), structure.bonds)), wedged_(structure.bonds.size(), 0),
+          centre_(structure.atoms.size(), 0) {
         for (const structureStereo_c& e : structure.stereo)
             if (e.kind != kind_e::doubleBond)
                 centre_[narrowEndOf(e)] = 1;
@@ -127,7 +129,7 @@ private:
             score += 4;
         if (!centre_[n.atom])
             score += 2;
-        if (!inRing(n.bond))
+        if (!inRing_[n.bond])
             score += 1;
         return score;
     }
@@ -136,27 +138,6 @@ private:
         for (size_t a : e.atoms)
             if (a == atom)
                 return true;
-        return false;
-    }
-
-    // A bond is in a ring when its ends stay joined without it.
-    bool inRing(size_t bond) const {
-        const size_t from = structure_.bonds[bond].first, to = structure_.bonds[bond].second;
-        std::vector<char> seen(lists_.size(), 0);
-        std::vector<size_t> stack{from};
-        seen[from] = 1;
-        while (!stack.empty()) {
-            const size_t atom = stack.back();
-            stack.pop_back();
-            for (const neighbour_c& n : lists_[atom]) {
-                if (n.bond == bond || seen[n.atom])
-                    continue;
-                if (n.atom == to)
-                    return true;
-                seen[n.atom] = 1;
-                stack.push_back(n.atom);
-            }
-        }
         return false;
     }
 
@@ -179,6 +160,7 @@ private:
     const inchiStructure_c& structure_;
     const std::vector<point2d_c>& points_;
     std::vector<std::vector<neighbour_c>> lists_;
+    std::vector<char> inRing_;  // by bond
     std::vector<char> wedged_;
     std::vector<char> centre_;
     stereoMarks_c marks_;

@@ -9,6 +9,7 @@
 #include "converter/bondCrossings.h"
 #include "converter/drawingCheck.h"
 #include "converter/pointGrid.h"
+#include "converter/ringBonds.h"
 
 namespace converter_n {
 
@@ -40,51 +41,9 @@ adjacency_t adjacencyOf(size_t count, const std::vector<layoutBond_c>& bonds) {
     return lists;
 }
 
-// Which bonds are no part of a ring: the bridges of the graph, found by
-// depth-first search with low links, without recursion.
-std::vector<char> acyclicBonds(const adjacency_t& lists, size_t bondCount) {
-    const size_t n = lists.size();
-    std::vector<char> acyclic(bondCount, 0);
-    std::vector<size_t> order(n, SIZE_MAX), low(n, 0);
-    size_t time = 0;
-    struct frame_c {
-        size_t atom, viaBond, next;
-    };
-    for (size_t root = 0; root < n; ++root) {
-        if (order[root] != SIZE_MAX)
-            continue;
-        std::vector<frame_c> stack{{root, SIZE_MAX, 0}};
-        order[root] = low[root] = time++;
-        while (!stack.empty()) {
-            frame_c& f = stack.back();
-            if (f.next < lists[f.atom].size()) {
-                const neighbourBond_c nb = lists[f.atom][f.next++];
-                if (nb.bond == f.viaBond)
-                    continue;
-                if (order[nb.atom] == SIZE_MAX) {
-                    order[nb.atom] = low[nb.atom] = time++;
-                    stack.push_back({nb.atom, nb.bond, 0});
-                } else {
-                    low[f.atom] = std::min(low[f.atom], order[nb.atom]);
-                }
-                continue;
-            }
-            const frame_c done = f;
-            stack.pop_back();
-            if (!stack.empty()) {
-                const size_t parent = stack.back().atom;
-                low[parent] = std::min(low[parent], low[done.atom]);
-                if (low[done.atom] > order[parent])
-                    acyclic[done.viaBond] = 1;
-            }
-        }
-    }
-    return acyclic;
-}
-
 // The acyclic bonds on a shortest path from one atom to another, each with
 // the atom on the path's near side; none when they are not connected.
-std::vector<std::pair<size_t, size_t>> acyclicBondsBetween(const adjacency_t& lists, const std::vector<char>& acyclic,
+std::vector<std::pair<size_t, size_t>> acyclicBondsBetween(const adjacency_t& lists, const std::vector<char>& inRing,
                                                            size_t from, size_t to) {
     std::vector<neighbourBond_c> came(lists.size(), {SIZE_MAX, SIZE_MAX});
     std::deque<size_t> queue{from};
@@ -102,7 +61,7 @@ std::vector<std::pair<size_t, size_t>> acyclicBondsBetween(const adjacency_t& li
     if (came[to].atom == SIZE_MAX)
         return found;
     for (size_t atom = to; atom != from; atom = came[atom].atom)
-        if (acyclic[came[atom].bond])
+        if (!inRing[came[atom].bond])
             found.push_back({came[atom].bond, came[atom].atom});
     return found;
 }
@@ -182,7 +141,7 @@ public:
     untangling_c(const std::vector<point2d_c>& points, const std::vector<layoutBond_c>& bonds)
         : bonds_(bonds),
           lists_(adjacencyOf(points.size(), bonds)),
-          acyclic_(acyclicBonds(lists_, bonds.size())),
+          inRing_(ringBonds(points.size(), bonds)),
           // Turning substituents keeps every bond length, so the median too.
           closest_(closestShare * medianBondLength(points, bonds)),
           p_(points),
@@ -216,7 +175,7 @@ private:
     std::set<std::pair<size_t, size_t>> turnsParting() const {
         std::set<std::pair<size_t, size_t>> turns;
         for (const auto& [i, j] : crowdedPairs(p_, closest_))
-            for (const auto& [bond, near] : acyclicBondsBetween(lists_, acyclic_, i, j)) {
+            for (const auto& [bond, near] : acyclicBondsBetween(lists_, inRing_, i, j)) {
                 const size_t far = otherEnd(bond, near);
                 turns.insert({bond, sideBeyond(lists_, bond, near, far).size() * 2 <= p_.size() ? near : far});
             }
@@ -259,7 +218,7 @@ private:
 
     const std::vector<layoutBond_c>& bonds_;
     const adjacency_t lists_;
-    const std::vector<char> acyclic_;
+    const std::vector<char> inRing_;  // by bond
     const double closest_;
     std::vector<point2d_c> p_;
     score_c current_;

@@ -14,6 +14,7 @@
 #include "converter/doubleBondGeometry.h"
 #include "converter/drawingCheck.h"
 #include "converter/stereoGeometry.h"
+#include "converter/ringBonds.h"
 #include "converter/subtreeFlips.h"
 #include "converter/molfile/molfile.h"
 #include "host/hostCodes.h"
@@ -355,6 +356,28 @@ TEST(NoAuxReadTest, TurningSubstituentsPartsAtomsOnOneSpot) {
         EXPECT_NEAR(std::hypot(parted[b.first].x - parted[b.second].x, parted[b.first].y - parted[b.second].y),
                     std::hypot(crowded[b.first].x - crowded[b.second].x, crowded[b.first].y - crowded[b.second].y), 1e-9)
             << b.first << "-" << b.second;
+}
+
+// A bond lies in a ring when its ends stay joined without it: a bond
+// between two rings, a tail or a chain does not; fused rings' shared bond
+// does.
+TEST(NoAuxReadTest, RingBondsAreThoseWhoseEndsStayJoined) {
+    using bonds_t = std::vector<std::pair<size_t, size_t>>;
+    const struct {
+        const char* name;
+        size_t atoms;
+        bonds_t bonds;
+        std::vector<char> inRing;
+    } cases[] = {
+        {"chain", 3, {{0, 1}, {1, 2}}, {0, 0}},
+        {"ring with a tail", 4, {{0, 1}, {1, 2}, {2, 0}, {2, 3}}, {1, 1, 1, 0}},
+        {"two rings and the bond between", 6, {{0, 1}, {1, 2}, {2, 0}, {2, 3}, {3, 4}, {4, 5}, {5, 3}},
+         {1, 1, 1, 0, 1, 1, 1}},
+        {"fused rings", 4, {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {0, 2}}, {1, 1, 1, 1, 1}},
+        {"two components", 5, {{0, 1}, {2, 3}, {3, 4}, {4, 2}}, {0, 1, 1, 1}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(converter_n::ringBondsOf(c.atoms, c.bonds), c.inRing) << c.name;
 }
 
 // Bonds count as crossing only where they cross between their ends: two
