@@ -33,20 +33,26 @@ bool hasAtom(molecule_c* molecule, const char* symbol) {
 }
 
 // Tells the test which process reached the krypton record, and waits for it.
+// The pause FIFO stays open until the test lets the process go on (or kills
+// it), as a process slow to close it after its line might: a test that took
+// the writer's close for the end of the line would then fail every time.
 void pauseForTest() {
     const char* pause = std::getenv("TAVR_TEST_PAUSE");
     const char* resume = std::getenv("TAVR_TEST_RESUME");
     if (!pause || !resume)
         return;
-    if (FILE* told = std::fopen(pause, "w")) {
+    FILE* told = std::fopen(pause, "w");
+    if (told) {
         std::fprintf(told, "%d\n", int(getpid()));
-        std::fclose(told);
+        std::fflush(told);
     }
     if (FILE* waited = std::fopen(resume, "r")) {
         char line[64];
         (void)std::fgets(line, sizeof line, waited);
         std::fclose(waited);
     }
+    if (told)
+        std::fclose(told);
 }
 
 }  // namespace

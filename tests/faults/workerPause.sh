@@ -3,6 +3,10 @@
 # the worker converting it write its process ID to the FIFO $pause and wait
 # for a line on the FIFO $resume. Each run started with start_run ends with
 # "end" on $pause, so that a case waiting for a pause also hears of the end.
+# The case holds $pause open for reading and writing from start to end: a
+# reader that opened it afresh for each line would see the end of the file,
+# and read an empty line, whenever the last writer (a worker just killed, or
+# one slow to close after its line) had not closed it yet.
 # The module is taken from $TAVR_TEST_MODULES, by default the lib folder
 # beside BIN_DIR; give it to run an older build with this tree's module.
 module="${TAVR_TEST_MODULES:-$bin/../lib}/libtavrFaultyModule.so"
@@ -10,6 +14,7 @@ module="${TAVR_TEST_MODULES:-$bin/../lib}/libtavrFaultyModule.so"
 pause="$scratch/pause"
 resume="$scratch/resume"
 mkfifo "$pause" "$resume"
+exec {pause_lines}<>"$pause"
 
 # An SD record of carbon bound to ELEMENT, titled TITLE.
 sd_record() {
@@ -27,14 +32,14 @@ start_run() {
   shift
   ( status=0
     TAVR_TEST_PAUSE="$pause" TAVR_TEST_RESUME="$resume" timeout 60 "$tool" "$1" --module "$module" "${@:2}" \
-      >"$scratch/$name.out" 2>"$scratch/$name.err" || status=$?
+      >"$scratch/$name.out" 2>"$scratch/$name.err" {pause_lines}<&- || status=$?
     echo $status >"$scratch/$name.status"
     echo end >"$pause" ) &
   started_pids+=($!)
 }
 
 # The process ID the next worker at the pause writes, or "end".
-next_pause() { local line; read -r line <"$pause"; echo "$line"; }
+next_pause() { local line; read -r line <&"$pause_lines"; echo "$line"; }
 
 # Lets the worker at the pause go on.
 go_on() { echo go >"$resume"; }
