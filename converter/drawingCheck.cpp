@@ -29,23 +29,19 @@ void visitFaults(const std::vector<point2d_c>& points, const std::vector<layoutB
             !fault([&] { return format("bond %zu-%zu is %.3f long, the median %.3f", b.first, b.second, length, median); }))
             return;
     }
-    // Pairs closer than the cell size share a cell or touch one.
-    const double cell = closestShare * median;
-    if (!(cell > 0)) {
+    const double closest = closestShare * median;
+    if (!(closest > 0)) {
         if (points.size() > 1)
             fault([] { return std::string("every bond has length 0"); });
         return;
     }
-    const pointGrid_c grid(points, cell);
     bool going = true;
-    for (size_t i = 0; i < points.size() && going; ++i)
-        grid.forNear(points[i], [&](size_t j) {
-            if (going && j > i && distance(points[i], points[j]) < cell)
-                going = fault([&] {
-                    return format("atoms %zu and %zu are %.3f apart, the median bond %.3f", i, j,
-                                  distance(points[i], points[j]), median);
-                });
-        });
+    forEachClosePair(points, closest, [&](size_t i, size_t j, double apart) {
+        if (going)
+            going = fault([&] {
+                return format("atoms %zu and %zu are %.3f apart, the median bond %.3f", i, j, apart, median);
+            });
+    });
 }
 
 }  // namespace

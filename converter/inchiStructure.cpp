@@ -142,13 +142,8 @@ inchiStructure_c structureFromInchi(const std::string& inchi) {
     return s;
 }
 
-std::vector<std::vector<neighbour_c>> neighbourLists(const inchiStructure_c& structure) {
-    std::vector<std::vector<neighbour_c>> lists(structure.atoms.size());
-    for (size_t b = 0; b < structure.bonds.size(); ++b) {
-        lists[structure.bonds[b].first].push_back({structure.bonds[b].second, b});
-        lists[structure.bonds[b].second].push_back({structure.bonds[b].first, b});
-    }
-    return lists;
+neighbourLists_t neighbourLists(const inchiStructure_c& structure) {
+    return neighbourListsOf(structure.atoms.size(), structure.bonds);
 }
 
 long bondBetween(const inchiStructure_c& structure, size_t a, size_t b) {

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "converter/neighbourLists.h"
+
 namespace converter_n {
 
 struct structureAtom_c {
@@ -54,11 +56,7 @@ public:
 inchiStructure_c structureFromInchi(const std::string& inchi);
 
 // Each atom's neighbours, with the bond to each.
-struct neighbour_c {
-    size_t atom = 0;
-    size_t bond = 0;
-};
-std::vector<std::vector<neighbour_c>> neighbourLists(const inchiStructure_c& structure);
+neighbourLists_t neighbourLists(const inchiStructure_c& structure);
 
 // The bond between two atoms, -1 for none.
 long bondBetween(const inchiStructure_c& structure, size_t a, size_t b);

@@ -5,6 +5,7 @@
 
 #include "converter/bondCrossings.h"
 #include "converter/drawingCheck.h"
+#include "converter/neighbourLists.h"
 #include "converter/pointGrid.h"
 #include "converter/ringBonds.h"
 #include "converter/subtreeFlips.h"
@@ -43,7 +44,7 @@ void pullBonds(const std::vector<point2d_c>& p, const std::vector<layoutBond_c>&
 
 // Each atom's neighbours, next to each other around it, are pulled to the
 // distance at which they share the circle evenly (120 degrees for two).
-void pullAngles(const std::vector<point2d_c>& p, const std::vector<std::vector<size_t>>& bonded,
+void pullAngles(const std::vector<point2d_c>& p, const neighbourLists_t& bonded,
                 std::vector<point2d_c>& force) {
     std::vector<std::pair<double, size_t>> around;
     for (size_t atom = 0; atom < p.size(); ++atom) {
@@ -51,8 +52,8 @@ void pullAngles(const std::vector<point2d_c>& p, const std::vector<std::vector<s
         if (degree < 2)
             continue;
         around.clear();
-        for (size_t n : bonded[atom])
-            around.push_back({std::atan2(p[n].y - p[atom].y, p[n].x - p[atom].x), n});
+        for (const neighbour_c& n : bonded[atom])
+            around.push_back({std::atan2(p[n.atom].y - p[atom].y, p[n.atom].x - p[atom].x), n.atom});
         std::sort(around.begin(), around.end());
         const double angle = degree == 2 ? 2 * M_PI / 3 : 2 * M_PI / double(degree);
         const double target = 2 * layoutBondLength * std::sin(angle / 2);
@@ -61,40 +62,26 @@ void pullAngles(const std::vector<point2d_c>& p, const std::vector<std::vector<s
     }
 }
 
-void pushCrowded(const std::vector<point2d_c>& p, const std::vector<std::vector<size_t>>& bonded,
+void pushCrowded(const std::vector<point2d_c>& p, const neighbourLists_t& bonded,
                  std::vector<point2d_c>& force) {
     const double reach = crowdedShare * layoutBondLength;
-    const pointGrid_c grid(p, reach);
-    for (size_t i = 0; i < p.size(); ++i)
-        grid.forNear(p[i], [&](size_t j) {
-            if (j <= i || std::find(bonded[i].begin(), bonded[i].end(), j) != bonded[i].end())
-                return;
-            const double dx = p[j].x - p[i].x, dy = p[j].y - p[i].y;
-            const double d = std::hypot(dx, dy);
-            if (d >= reach)
-                return;
-            // Atoms drawn on one spot part along a fixed direction.
-            const double ux = d > 0 ? dx / d : 1, uy = d > 0 ? dy / d : 0;
-            const double f = reach - d;
-            force[i].x -= f * ux;
-            force[i].y -= f * uy;
-            force[j].x += f * ux;
-            force[j].y += f * uy;
-        });
-}
-
-std::vector<std::vector<size_t>> bondedAtoms(size_t count, const std::vector<layoutBond_c>& bonds) {
-    std::vector<std::vector<size_t>> bonded(count);
-    for (const layoutBond_c& b : bonds) {
-        bonded[b.first].push_back(b.second);
-        bonded[b.second].push_back(b.first);
-    }
-    return bonded;
+    forEachClosePair(p, reach, [&](size_t i, size_t j, double d) {
+        if (std::any_of(bonded[i].begin(), bonded[i].end(), [j](const neighbour_c& n) { return n.atom == j; }))
+            return;
+        const double dx = p[j].x - p[i].x, dy = p[j].y - p[i].y;
+        // Atoms drawn on one spot part along a fixed direction.
+        const double ux = d > 0 ? dx / d : 1, uy = d > 0 ? dy / d : 0;
+        const double f = reach - d;
+        force[i].x -= f * ux;
+        force[i].y -= f * uy;
+        force[j].x += f * ux;
+        force[j].y += f * uy;
+    });
 }
 
 std::vector<point2d_c> springRelaxed(const std::vector<point2d_c>& points, const std::vector<layoutBond_c>& bonds,
                                      bool angles) {
-    const std::vector<std::vector<size_t>> bonded = bondedAtoms(points.size(), bonds);
+    const neighbourLists_t bonded = neighbourListsOf(points.size(), bonds);
     std::vector<point2d_c> p = points;
     std::vector<point2d_c> force(points.size());
     for (int step = 0; step < steps; ++step) {
@@ -116,16 +103,16 @@ std::vector<point2d_c> springRelaxed(const std::vector<point2d_c>& points, const
 // (0).
 std::vector<int> doubleBondSides(const std::vector<point2d_c>& p, const std::vector<layoutBond_c>& bonds,
                                  const std::vector<size_t>& doubleBonds,
-                                 const std::vector<std::vector<size_t>>& bonded) {
+                                 const neighbourLists_t& bonded) {
     const auto side = [&](size_t from, size_t to, size_t atom) {
         const double cross = (p[to].x - p[from].x) * (p[atom].y - p[from].y) -
                              (p[to].y - p[from].y) * (p[atom].x - p[from].x);
         return (cross > 0) - (cross < 0);
     };
     const auto other = [&](size_t end, size_t farEnd) -> long {
-        for (size_t n : bonded[end])
-            if (n != farEnd)
-                return long(n);
+        for (const neighbour_c& n : bonded[end])
+            if (n.atom != farEnd)
+                return long(n.atom);
         return -1;
     };
     std::vector<int> sides;
@@ -159,7 +146,7 @@ std::vector<point2d_c> relaxedLayout(const std::vector<point2d_c>& points, const
         return points;
     std::vector<point2d_c> best = points;
     size_t crossings = bondCrossings(points, bonds);
-    const std::vector<std::vector<size_t>> bonded = bondedAtoms(points.size(), bonds);
+    const neighbourLists_t bonded = neighbourListsOf(points.size(), bonds);
     // Stereo bonds out of rings are placed after the layout, whatever side
     // a repair leaves them on.
     std::vector<size_t> ringStereoBonds;

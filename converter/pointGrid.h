@@ -39,4 +39,20 @@ private:
     std::unordered_map<uint64_t, std::vector<size_t>> cells_;
 };
 
+// Calls visit(i, j, distance) once for every pair of points i < j closer
+// than reach, in the order of i and then of the cells around it.
+template <class visit_t>
+void forEachClosePair(const std::vector<point2d_c>& points, double reach, visit_t visit) {
+    // Pairs closer than the cell size share a cell or touch one.
+    const pointGrid_c grid(points, reach);
+    for (size_t i = 0; i < points.size(); ++i)
+        grid.forNear(points[i], [&](size_t j) {
+            if (j <= i)
+                return;
+            const double distance = std::hypot(points[j].x - points[i].x, points[j].y - points[i].y);
+            if (distance < reach)
+                visit(i, j, distance);
+        });
+}
+
 }  // namespace converter_n

@@ -8,6 +8,7 @@
 
 #include "converter/bondCrossings.h"
 #include "converter/drawingCheck.h"
+#include "converter/neighbourLists.h"
 #include "converter/pointGrid.h"
 #include "converter/ringBonds.h"
 
@@ -26,32 +27,17 @@ constexpr int fullSwingSteps = 12;
 // Rounds of turns at most; each round takes the one best turn.
 constexpr int maxRounds = 40;
 
-struct neighbourBond_c {
-    size_t atom, bond;
-};
-
-using adjacency_t = std::vector<std::vector<neighbourBond_c>>;
-
-adjacency_t adjacencyOf(size_t count, const std::vector<layoutBond_c>& bonds) {
-    adjacency_t lists(count);
-    for (size_t k = 0; k < bonds.size(); ++k) {
-        lists[bonds[k].first].push_back({bonds[k].second, k});
-        lists[bonds[k].second].push_back({bonds[k].first, k});
-    }
-    return lists;
-}
-
 // The acyclic bonds on a shortest path from one atom to another, each with
 // the atom on the path's near side; none when they are not connected.
-std::vector<std::pair<size_t, size_t>> acyclicBondsBetween(const adjacency_t& lists, const std::vector<char>& inRing,
+std::vector<std::pair<size_t, size_t>> acyclicBondsBetween(const neighbourLists_t& lists, const std::vector<char>& inRing,
                                                            size_t from, size_t to) {
-    std::vector<neighbourBond_c> came(lists.size(), {SIZE_MAX, SIZE_MAX});
+    std::vector<neighbour_c> came(lists.size(), {SIZE_MAX, SIZE_MAX});
     std::deque<size_t> queue{from};
     came[from] = {from, SIZE_MAX};
     while (!queue.empty() && came[to].atom == SIZE_MAX) {
         const size_t atom = queue.front();
         queue.pop_front();
-        for (const neighbourBond_c& nb : lists[atom])
+        for (const neighbour_c& nb : lists[atom])
             if (came[nb.atom].atom == SIZE_MAX) {
                 came[nb.atom] = {atom, nb.bond};
                 queue.push_back(nb.atom);
@@ -67,12 +53,12 @@ std::vector<std::pair<size_t, size_t>> acyclicBondsBetween(const adjacency_t& li
 }
 
 // The atoms on the far side of an acyclic bond from the atom near.
-std::vector<size_t> sideBeyond(const adjacency_t& lists, size_t bond, size_t near, size_t far) {
+std::vector<size_t> sideBeyond(const neighbourLists_t& lists, size_t bond, size_t near, size_t far) {
     std::vector<char> seen(lists.size(), 0);
     seen[near] = seen[far] = 1;
     std::vector<size_t> side{far};
     for (size_t k = 0; k < side.size(); ++k)
-        for (const neighbourBond_c& nb : lists[side[k]])
+        for (const neighbour_c& nb : lists[side[k]])
             if (nb.bond != bond && !seen[nb.atom]) {
                 seen[nb.atom] = 1;
                 side.push_back(nb.atom);
@@ -95,31 +81,20 @@ struct score_c {
     }
 };
 
-score_c scoreOf(const std::vector<point2d_c>& p, const std::vector<layoutBond_c>& bonds, const adjacency_t& lists,
+score_c scoreOf(const std::vector<point2d_c>& p, const std::vector<layoutBond_c>& bonds, const neighbourLists_t& lists,
                 size_t crossings) {
     score_c score{drawingFaultCount(p, bonds), crossings, 0};
-    const pointGrid_c grid(p, layoutBondLength);
-    for (size_t i = 0; i < p.size(); ++i)
-        grid.forNear(p[i], [&](size_t j) {
-            if (j <= i || std::any_of(lists[i].begin(), lists[i].end(),
-                                      [j](const neighbourBond_c& nb) { return nb.atom == j; }))
-                return;
-            const double shortfall = layoutBondLength - std::hypot(p[j].x - p[i].x, p[j].y - p[i].y);
-            if (shortfall > 0)
-                score.crowding += shortfall * shortfall;
-        });
+    forEachClosePair(p, layoutBondLength, [&](size_t i, size_t j, double apart) {
+        if (std::none_of(lists[i].begin(), lists[i].end(), [j](const neighbour_c& nb) { return nb.atom == j; }))
+            score.crowding += (layoutBondLength - apart) * (layoutBondLength - apart);
+    });
     return score;
 }
 
 // The pairs of atoms the drawing check finds too close.
 std::vector<std::pair<size_t, size_t>> crowdedPairs(const std::vector<point2d_c>& p, double closest) {
     std::vector<std::pair<size_t, size_t>> pairs;
-    const pointGrid_c grid(p, closest);
-    for (size_t i = 0; i < p.size(); ++i)
-        grid.forNear(p[i], [&](size_t j) {
-            if (j > i && std::hypot(p[j].x - p[i].x, p[j].y - p[i].y) < closest)
-                pairs.push_back({i, j});
-        });
+    forEachClosePair(p, closest, [&](size_t i, size_t j, double) { pairs.push_back({i, j}); });
     return pairs;
 }
 
@@ -140,7 +115,7 @@ class untangling_c {
 public:
     untangling_c(const std::vector<point2d_c>& points, const std::vector<layoutBond_c>& bonds)
         : bonds_(bonds),
-          lists_(adjacencyOf(points.size(), bonds)),
+          lists_(neighbourListsOf(points.size(), bonds)),
           inRing_(ringBonds(points.size(), bonds)),
           // Turning substituents keeps every bond length, so the median too.
           closest_(closestShare * medianBondLength(points, bonds)),
@@ -217,7 +192,7 @@ private:
     }
 
     const std::vector<layoutBond_c>& bonds_;
-    const adjacency_t lists_;
+    const neighbourLists_t lists_;
     const std::vector<char> inRing_;  // by bond
     const double closest_;
     std::vector<point2d_c> p_;
