@@ -125,13 +125,12 @@ bool placeDoubleBonds(const inchiStructure_c& structure, std::vector<point2d_c>&
     const auto lists = neighbourLists(structure);
     bool moved = false;
     for (const structureStereo_c& e : structure.stereo) {
-        if (e.kind != structureStereo_c::kind_e::doubleBond ||
-            (e.parity != INCHI_PARITY_ODD && e.parity != INCHI_PARITY_EVEN))
+        if (!statesDoubleBondGeometry(e))
             continue;
         const size_t before = e.atoms[0], end1 = e.atoms[1], end2 = e.atoms[2], after = e.atoms[3];
         const std::string name = "the double bond between " + atomName(structure, end1) + " and " +
                                  atomName(structure, end2);
-        const int wanted = e.parity == INCHI_PARITY_ODD ? 1 : -1;
+        const int wanted = drawnCis(e) ? 1 : -1;
         const int drawn =
             sameSide(flat(points[before]), flat(points[end1]), flat(points[end2]), flat(points[after]));
         if (drawn == wanted)

@@ -95,6 +95,13 @@ constexpr int connectedParityMask = 7;
 
 }  // namespace
 
+bool statesDoubleBondGeometry(const structureStereo_c& e) {
+    return e.kind == structureStereo_c::kind_e::doubleBond &&
+           (e.parity == INCHI_PARITY_ODD || e.parity == INCHI_PARITY_EVEN);
+}
+
+bool drawnCis(const structureStereo_c& e) { return e.parity == INCHI_PARITY_ODD; }
+
 inchiStructure_c structureFromInchi(const std::string& inchi) {
     libraryStructure_c library(inchi);
     if (!library.ok())

@@ -39,6 +39,12 @@ struct structureStereo_c {
     std::array<size_t, 4> atoms = {};
 };
 
+// Whether the element is a double bond or cumulene whose geometry the InChI
+// states; then whether that is cis: the library gives atoms[0] and atoms[3]
+// on one side as the odd parity.
+bool statesDoubleBondGeometry(const structureStereo_c& e);
+bool drawnCis(const structureStereo_c& e);
+
 struct inchiStructure_c {
     std::vector<structureAtom_c> atoms;
     std::vector<structureBond_c> bonds;  // each bond once, first < second

@@ -1,7 +1,5 @@
 #include "converter/structureLayout.h"
 
-#include <inchi_api.h>
-
 #include "converter/hydrogenPlacement.h"
 #include "converter/layoutRelaxation.h"
 #include "refhost/elements.h"
@@ -28,13 +26,12 @@ std::vector<layoutDoubleBond_c> doubleBondRequests(const inchiStructure_c& struc
     const auto lists = neighbourLists(structure);
     std::vector<layoutDoubleBond_c> requests;
     for (const structureStereo_c& e : structure.stereo) {
-        if (e.kind != structureStereo_c::kind_e::doubleBond ||
-            (e.parity != INCHI_PARITY_ODD && e.parity != INCHI_PARITY_EVEN))
+        if (!statesDoubleBondGeometry(e))
             continue;
         const long bond = bondBetween(structure, e.atoms[1], e.atoms[2]);
         if (bond < 0)
             continue;
-        bool cis = e.parity == INCHI_PARITY_ODD;
+        bool cis = drawnCis(e);
         long before = long(e.atoms[0]), after = long(e.atoms[3]);
         if (left[size_t(before)]) {
             before = standIn(lists, left, e.atoms[1], e.atoms[2]);
@@ -63,9 +60,10 @@ std::vector<layoutBond_c> layoutBonds(const inchiStructure_c& structure) {
 std::vector<size_t> stereoDoubleBonds(const inchiStructure_c& structure) {
     std::vector<size_t> bonds;
     for (const structureStereo_c& e : structure.stereo) {
+        if (!statesDoubleBondGeometry(e))
+            continue;
         const long bond = bondBetween(structure, e.atoms[1], e.atoms[2]);
-        if (e.kind == structureStereo_c::kind_e::doubleBond && bond >= 0 &&
-            (e.parity == INCHI_PARITY_ODD || e.parity == INCHI_PARITY_EVEN))
+        if (bond >= 0)
             bonds.push_back(size_t(bond));
     }
     return bonds;
