@@ -6,13 +6,12 @@
 #include <cmath>
 #include <deque>
 
+#include "converter/pointMoves.h"
 #include "converter/stereoGeometry.h"
 
 namespace converter_n {
 
 namespace {
-
-point3d_c flat(const point2d_c& p) { return {p.x, p.y, 0}; }
 
 // The atoms from one end of a double bond or cumulene to the other along
 // double bonds, ends included; empty when there is no such chain.
@@ -68,28 +67,18 @@ std::vector<size_t> farSide(const std::vector<std::vector<neighbour_c>>& lists, 
 
 void reflect(std::vector<point2d_c>& points, const std::vector<size_t>& atoms, const point2d_c& a,
              const point2d_c& b) {
-    const double dx = b.x - a.x, dy = b.y - a.y;
-    const double norm = dx * dx + dy * dy;
-    for (size_t atom : atoms) {
-        point2d_c& p = points[atom];
-        const double t = ((p.x - a.x) * dx + (p.y - a.y) * dy) / norm;
-        const double fx = a.x + t * dx, fy = a.y + t * dy;
-        p = {2 * fx - p.x, 2 * fy - p.y};
-    }
+    for (size_t atom : atoms)
+        points[atom] = reflectedAcross(points[atom], a, b);
 }
 
 // Turns the atoms about centre by angle (radians).
 void rotate(std::vector<point2d_c>& points, const std::vector<size_t>& atoms, const point2d_c& centre, double angle) {
-    const double c = std::cos(angle), s = std::sin(angle);
-    for (size_t atom : atoms) {
-        point2d_c& p = points[atom];
-        const double dx = p.x - centre.x, dy = p.y - centre.y;
-        p = {centre.x + c * dx - s * dy, centre.y + s * dx + c * dy};
-    }
+    for (size_t atom : atoms)
+        points[atom] = turnedAbout(points[atom], centre, angle);
 }
 
 bool inLine(const std::vector<point2d_c>& points, size_t neighbour, size_t end, size_t farEnd) {
-    return sameSide(flat(points[neighbour]), flat(points[end]), flat(points[farEnd]), flat(points[neighbour])) == 0;
+    return drawnSameSide(points, neighbour, end, farEnd, neighbour) == 0;
 }
 
 // A neighbour drawn in line with its double bond (the layout draws an atom
@@ -107,7 +96,7 @@ bool bendInLine(const std::vector<std::vector<neighbour_c>>& lists, std::vector<
         if (side.empty())
             return false;
         rotate(points, side, points[end], trigonalTurn);
-        if (sameSide(flat(points[before]), flat(points[end1]), flat(points[end2]), flat(points[after])) == -wanted)
+        if (drawnSameSide(points, before, end1, end2, after) == -wanted)
             rotate(points, side, points[end], -2 * trigonalTurn);
     }
     return true;
@@ -132,14 +121,14 @@ bool placeDoubleBonds(const inchiStructure_c& structure, std::vector<point2d_c>&
                                  atomName(structure, end2);
         const int wanted = drawnCis(e) ? 1 : -1;
         const int drawn =
-            sameSide(flat(points[before]), flat(points[end1]), flat(points[end2]), flat(points[after]));
+            drawnSameSide(points, before, end1, end2, after);
         if (drawn == wanted)
             continue;
         if (drawn == 0) {
             if (!bendInLine(lists, points, before, end1, end2, after, wanted))
                 throw stereoDrawingError_c("the layout draws " + name + " with a neighbour in line with it");
             moved = true;
-            if (sameSide(flat(points[before]), flat(points[end1]), flat(points[end2]), flat(points[after])) == wanted)
+            if (drawnSameSide(points, before, end1, end2, after) == wanted)
                 continue;
         }
         const std::vector<size_t> chain = doubleBondChain(lists, structure, end1, end2);

@@ -26,10 +26,8 @@ int drawnSide(const std::vector<point2d_c>& points, const std::vector<layoutBond
               const layoutDoubleBond_c& d) {
     const layoutBond_c& bond = bonds[d.bond];
     const bool fromStart = bonded(bonds, bond.first, d.before);
-    const point2d_c &end1 = points[fromStart ? bond.first : bond.second],
-                    &end2 = points[fromStart ? bond.second : bond.first];
-    const auto flat = [](const point2d_c& p) { return point3d_c{p.x, p.y, 0}; };
-    return sameSide(flat(points[d.before]), flat(end1), flat(end2), flat(points[d.after]));
+    return drawnSameSide(points, d.before, fromStart ? bond.first : bond.second, fromStart ? bond.second : bond.first,
+                         d.after);
 }
 
 // A ring double bond drawn against its request, which only a new drawing

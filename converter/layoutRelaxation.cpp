@@ -8,6 +8,7 @@
 #include "converter/neighbourLists.h"
 #include "converter/pointGrid.h"
 #include "converter/ringBonds.h"
+#include "converter/stereoGeometry.h"
 #include "converter/subtreeFlips.h"
 
 namespace converter_n {
@@ -104,11 +105,6 @@ std::vector<point2d_c> springRelaxed(const std::vector<point2d_c>& points, const
 std::vector<int> doubleBondSides(const std::vector<point2d_c>& p, const std::vector<layoutBond_c>& bonds,
                                  const std::vector<size_t>& doubleBonds,
                                  const neighbourLists_t& bonded) {
-    const auto side = [&](size_t from, size_t to, size_t atom) {
-        const double cross = (p[to].x - p[from].x) * (p[atom].y - p[from].y) -
-                             (p[to].y - p[from].y) * (p[atom].x - p[from].x);
-        return (cross > 0) - (cross < 0);
-    };
     const auto other = [&](size_t end, size_t farEnd) -> long {
         for (const neighbour_c& n : bonded[end])
             if (n.atom != farEnd)
@@ -120,8 +116,7 @@ std::vector<int> doubleBondSides(const std::vector<point2d_c>& p, const std::vec
         const layoutBond_c& b = bonds[k];
         const long before = other(b.first, b.second), after = other(b.second, b.first);
         sides.push_back(before < 0 || after < 0 ? 0
-                                                : side(b.first, b.second, size_t(before)) *
-                                                      side(b.first, b.second, size_t(after)));
+                                                : drawnSameSide(p, size_t(before), b.first, b.second, size_t(after)));
     }
     return sides;
 }

@@ -46,4 +46,9 @@ int sameSide(const point3d_c& before, const point3d_c& end1, const point3d_c& en
     return first * second;
 }
 
+int drawnSameSide(const std::vector<point2d_c>& points, size_t before, size_t end1, size_t end2, size_t after) {
+    const auto flat = [&](size_t atom) { return point3d_c{points[atom].x, points[atom].y, 0}; };
+    return sameSide(flat(before), flat(end1), flat(end2), flat(after));
+}
+
 }  // namespace converter_n

@@ -4,6 +4,10 @@
 // for each atom (a wedge lifts or lowers the atom at its wide end).
 
 #include <array>
+#include <cstddef>
+#include <vector>
+
+#include "converter/layout2d.h"
 
 namespace converter_n {
 
@@ -20,5 +24,8 @@ int orientation(const std::array<point3d_c, 4>& points);
 // before and after lie on the same side of the line through the ends (cis,
 // the library's "odd"), -1 on opposite sides, 0 when either lies on it.
 int sameSide(const point3d_c& before, const point3d_c& end1, const point3d_c& end2, const point3d_c& after);
+
+// sameSide of atoms of a flat drawing, by index.
+int drawnSameSide(const std::vector<point2d_c>& points, size_t before, size_t end1, size_t end2, size_t after);
 
 }  // namespace converter_n

@@ -10,6 +10,7 @@
 #include "converter/drawingCheck.h"
 #include "converter/neighbourLists.h"
 #include "converter/pointGrid.h"
+#include "converter/pointMoves.h"
 #include "converter/ringBonds.h"
 
 namespace converter_n {
@@ -98,18 +99,6 @@ std::vector<std::pair<size_t, size_t>> crowdedPairs(const std::vector<point2d_c>
     return pairs;
 }
 
-point2d_c reflected(const point2d_c& p, const point2d_c& a, const point2d_c& b) {
-    const double dx = b.x - a.x, dy = b.y - a.y, length2 = dx * dx + dy * dy;
-    const double t = ((p.x - a.x) * dx + (p.y - a.y) * dy) / length2;
-    const double fx = a.x + t * dx, fy = a.y + t * dy;
-    return {2 * fx - p.x, 2 * fy - p.y};
-}
-
-point2d_c swung(const point2d_c& p, const point2d_c& pivot, double angle) {
-    const double c = std::cos(angle), s = std::sin(angle), dx = p.x - pivot.x, dy = p.y - pivot.y;
-    return {pivot.x + c * dx - s * dy, pivot.y + s * dx + c * dy};
-}
-
 // The drawing being untangled, with what it takes to find and weigh turns.
 class untangling_c {
 public:
@@ -177,7 +166,7 @@ private:
         // over; a swing keeps it.
         if (bonds_[bond].order == 1) {
             for (size_t atom : side)
-                trial[atom] = reflected(p_[atom], p_[pivot], p_[far]);
+                trial[atom] = reflectedAcross(p_[atom], p_[pivot], p_[far]);
             weigh();
         }
         std::vector<double> angles(std::begin(swings), std::end(swings));
@@ -186,7 +175,7 @@ private:
                 angles.push_back(2 * M_PI * k / fullSwingSteps);
         for (double angle : angles) {
             for (size_t atom : side)
-                trial[atom] = swung(p_[atom], p_[pivot], angle);
+                trial[atom] = turnedAbout(p_[atom], p_[pivot], angle);
             weigh();
         }
     }
