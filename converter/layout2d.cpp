@@ -34,9 +34,15 @@ int drawnSide(const std::vector<point2d_c>& points, const std::vector<layoutBond
 // can put right.
 bool missesRingRequest(const std::vector<point2d_c>& points, const std::vector<layoutBond_c>& bonds,
                        const std::vector<layoutDoubleBond_c>& doubleBonds) {
-    const std::vector<char> inRing = ringBonds(points.size(), bonds);
+    // The ring bonds are found only once a request is drawn the other way,
+    // which few drawings have.
+    std::vector<char> inRing;
     return std::any_of(doubleBonds.begin(), doubleBonds.end(), [&](const layoutDoubleBond_c& d) {
-        return drawnSide(points, bonds, d) != (d.cis ? 1 : -1) && inRing[d.bond];
+        if (drawnSide(points, bonds, d) == (d.cis ? 1 : -1))
+            return false;
+        if (inRing.empty())
+            inRing = ringBonds(points.size(), bonds);
+        return inRing[d.bond] != 0;
     });
 }
 

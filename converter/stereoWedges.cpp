@@ -20,8 +20,7 @@ class wedgePlanner_c {
 public:
     wedgePlanner_c(const inchiStructure_c& structure, const std::vector<point2d_c>& points)
         : structure_(structure), points_(points), lists_(neighbourLists(structure)),
-          inRing_(ringBonds(structure.atoms.size(), structure.bonds)), wedged_(structure.bonds.size(), 0),
-          centre_(structure.atoms.size(), 0) {
+          wedged_(structure.bonds.size(), 0), centre_(structure.atoms.size(), 0) {
         for (const structureStereo_c& e : structure.stereo)
             if (e.kind != kind_e::doubleBond)
                 centre_[narrowEndOf(e)] = 1;
@@ -129,9 +128,15 @@ private:
             score += 4;
         if (!centre_[n.atom])
             score += 2;
-        if (!inRing_[n.bond])
+        if (!inRing(n.bond))
             score += 1;
         return score;
+    }
+
+    bool inRing(size_t bond) const {
+        if (inRing_.empty())
+            inRing_ = ringBonds(structure_.atoms.size(), structure_.bonds);
+        return inRing_[bond] != 0;
     }
 
     static bool listed(const structureStereo_c& e, size_t atom) {
@@ -160,7 +165,9 @@ private:
     const inchiStructure_c& structure_;
     const std::vector<point2d_c>& points_;
     std::vector<std::vector<neighbour_c>> lists_;
-    std::vector<char> inRing_;  // by bond
+    // By bond, found when a wedge is first chosen: most structures have no
+    // centre to wedge.
+    mutable std::vector<char> inRing_;
     std::vector<char> wedged_;
     std::vector<char> centre_;
     stereoMarks_c marks_;
