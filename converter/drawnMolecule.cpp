@@ -53,6 +53,10 @@ void takeStructure(const inchiStructure_c& other, const built_c& built, refhost:
         if (built.atoms[i] != nowhere) {
             refhost::refAtom_c& atom = *molecule.atom(built.atoms[i]);
             atom.setCharge(other.atoms[i].charge);
+            // Setting a radical leaves one already set as it stands (no call
+            // for none), and a structure taken before may have left one.
+            atom.setMultiplicity(0);
+            atom.setCount(countRadicalElectrons, 0);
             setHostRadical(atom, other.atoms[i].radical);
         }
     for (size_t k = 0; k < other.bonds.size(); ++k)

@@ -1,5 +1,6 @@
 #include "converter/hydrogenLayer.h"
 
+#include <cctype>
 #include <cstdlib>
 #include <string>
 
@@ -31,8 +32,10 @@ void forEachAtom(const std::string& ranges, Take take) {
 }
 
 // One component's part, "1-4,18-19H,3H2,(H4-,9,10)": counts by the
-// component's InChI numbers (index 0 unused).
-void readPart(const std::string& part, std::vector<int>& counts, bool& chargedGroup) {
+// component's InChI numbers (index 0 unused), and its mobile groups by
+// the same numbers.
+void readPart(const std::string& part, std::vector<int>& counts, bool& chargedGroup,
+              std::vector<mobileGroup_c>& groups) {
     size_t at = 0;
     while (at < part.size()) {
         if (part[at] == '(') {
@@ -41,11 +44,18 @@ void readPart(const std::string& part, std::vector<int>& counts, bool& chargedGr
             const size_t comma = group.find(',');
             const std::string head = group.substr(0, comma);
             chargedGroup = chargedGroup || head.find_first_of("+-") != std::string::npos;
+            mobileGroup_c mobile;
+            mobile.hydrogens = head.size() > 1 && std::isdigit(static_cast<unsigned char>(head[1]))
+                                   ? std::atoi(head.c_str() + 1)
+                                   : 1;
             if (comma != std::string::npos)
                 forEachAtom(group.substr(comma + 1), [&](size_t atom) {
-                    if (atom < counts.size())
+                    if (atom < counts.size()) {
                         counts[atom] = hydrogenLayer_c::mobile;
+                        mobile.atoms.push_back(atom);
+                    }
                 });
+            groups.push_back(mobile);
             at = close == std::string::npos ? part.size() : close + 1;
             if (at < part.size() && part[at] == ',')
                 ++at;
@@ -75,9 +85,15 @@ hydrogenLayer_c hydrogenLayerOf(const std::string& inchi, const inchiStructure_c
                          [&](size_t component, const std::string& part) {
                              const std::vector<size_t>& atoms = components[component];
                              std::vector<int> counts(atoms.size() + 1, 0);
-                             readPart(part, counts, layer.chargedGroup);
+                             std::vector<mobileGroup_c> groups;
+                             readPart(part, counts, layer.chargedGroup, groups);
                              for (size_t k = 0; k < atoms.size(); ++k)
                                  layer.counts[atoms[k]] = counts[k + 1];
+                             for (mobileGroup_c& group : groups) {
+                                 for (size_t& atom : group.atoms)
+                                     atom = atoms[atom - 1];
+                                 layer.groups.push_back(group);
+                             }
                          });
     return layer;
 }

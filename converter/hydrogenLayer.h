@@ -1,7 +1,8 @@
 #pragma once
 // The hydrogens an InChI's main /h layer gives each atom: a count for the
 // atoms whose hydrogens it fixes, and which atoms share a mobile group
-// instead, whose hydrogens it does not place.
+// instead, whose hydrogens it does not place: each group says only how many
+// hydrogens its atoms hold between them.
 
 #include <vector>
 
@@ -9,12 +10,18 @@
 
 namespace converter_n {
 
+struct mobileGroup_c {
+    int hydrogens = 0;
+    std::vector<size_t> atoms;  // of the structure
+};
+
 struct hydrogenLayer_c {
     static constexpr int mobile = -1;
     // By atom of the structure: the hydrogens the layer fixes (0 for an atom
     // it does not name), or mobile; hydrogen atoms get 0.
     std::vector<int> counts;
     bool chargedGroup = false;  // a mobile group holds a charge, "(H2-,...)"
+    std::vector<mobileGroup_c> groups;
 };
 
 // The main /h layer of the InChI, numbered as the structure the library

@@ -86,8 +86,13 @@ std::string placeRadicals(const driverModule_c& driver, const std::string& inchi
                           std::string written) {
     const radicalPlacements_c placements(inchi, structure);
     for (size_t k = 0; k < placements.count() && written != inchi; ++k) {
-        takeStructure(placements.placement(k), built, molecule);
+        const inchiStructure_c placed = placements.placement(k);
+        takeStructure(placed, built, molecule);
         written = writtenInchi(driver, molecule, words);
+        // A double bond the placement made may show a geometry that the
+        // InChI leaves undefined.
+        if (written != inchi && markUndefinedDoubleBonds(placed, built, inchi, written, molecule))
+            written = writtenInchi(driver, molecule, words);
     }
     return written;
 }
@@ -116,6 +121,9 @@ std::string drawInchi(const driverModule_c& driver, const std::string& inchi, re
         const identifierOptions_c options = identifierOptions(inchi);
         const built_c built =
             buildMolecule(structure, points, hiddenHydrogens(structure), marks, options.chiral, molecule);
+        // The remedies may change the structure; the placements start from
+        // the one the library rebuilt.
+        const inchiStructure_c rebuilt = structure;
         // Each remedy changes the drawing where its InChI differs from the
         // one read, in turn, until the two are the same.
         const std::function<bool(const std::string&)> remedies[] = {
@@ -145,7 +153,7 @@ std::string drawInchi(const driverModule_c& driver, const std::string& inchi, re
                 written = writtenInchi(driver, molecule, options.words);
         }
         if (written != inchi && !structure.warning.empty())
-            written = placeRadicals(driver, inchi, structure, built, options.words, molecule, written);
+            written = placeRadicals(driver, inchi, rebuilt, built, options.words, molecule, written);
         if (written == inchi)
             return {};
         if (!structure.warning.empty())

@@ -3,6 +3,7 @@
 #include <inchi_api.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include <boost/graph/adjacency_list.hpp>
 #include <boost/graph/max_cardinality_matching.hpp>
@@ -23,19 +24,55 @@ constexpr size_t maxRadicalSites = 64;
 constexpr int highestValence = 8;
 // Rounds of matching: a bond takes at most a triple order.
 constexpr int matchingRounds = 2;
+// Most ways of putting the mobile groups' hydrogens tried with each
+// held-out atom, and most tries in all: each writes an InChI.
+constexpr size_t maxHydrogenChoices = 32;
+constexpr size_t maxPlacements = 1024;
+
+// Each way of putting count hydrogens on the atoms from 'from' on, at most
+// spare[atom] on each, appended to 'into' after 'prefix', until 'into'
+// holds 'limit'.
+void hydrogenChoices(const std::vector<size_t>& atoms, size_t from, int count, const std::vector<int>& spare,
+                     std::vector<size_t>& prefix, std::vector<std::vector<size_t>>& into, size_t limit) {
+    if (into.size() >= limit)
+        return;
+    if (count == 0) {
+        into.push_back(prefix);
+        return;
+    }
+    for (size_t k = from; k < atoms.size(); ++k) {
+        int taken = 0;
+        for (size_t atom : prefix)
+            taken += int(atom == atoms[k]);
+        if (taken >= spare[atoms[k]])
+            continue;
+        prefix.push_back(atoms[k]);
+        hydrogenChoices(atoms, k, count - 1, spare, prefix, into, limit);
+        prefix.pop_back();
+    }
+}
+
+// The protons the main /p layer adds (or, negative, takes away).
+int protonCount(const std::string& inchi) {
+    return std::atoi(mainLayer(inchi, 'p').c_str());
+}
 
 bool placesRadicals(const std::string& inchi, const hydrogenLayer_c& layer) {
     const std::string numbered = numberedLayers(inchi);
-    return !layer.chargedGroup && mainLayer(numbered, 'q').empty() && mainLayer(numbered, 'p').empty() &&
-           mainLayer(numbered, 'i').empty();
+    return (!layer.chargedGroup || !mainLayer(numbered, 'p').empty()) && mainLayer(numbered, 'i').empty();
 }
 
 // The valence an atom can still take over single bonds: up to the
-// element's next normal valence when neutral, at least what the library's
-// bond orders use (a nitrogen with three oxygens may take two double bonds).
-int spareValence(const structureAtom_c& atom, int used, int libraryUsed) {
-    for (int valence = std::max(used, libraryUsed); valence <= highestValence; ++valence)
-        if (molfile_n::isNormalValence(atom.element, 0, valence))
+// element's next normal valence with the atom's charge, or to the valence
+// the library's bond orders give it where that is a normal one and the atom
+// keeps the library's charge (a nitrogen with three oxygens may take two
+// double bonds; a charge dropped, or a carbon given five bonds, says nothing
+// of that).
+int spareValence(const std::string& element, int charge, int used, int libraryUsed) {
+    if (libraryUsed > used && molfile_n::isNormalValence(element, charge, libraryUsed))
+        return libraryUsed - used;
+    for (int valence = used; valence <= highestValence; ++valence)
+        if (molfile_n::isNormalValence(element, charge, valence))
             return valence - used;
     return 0;
 }
@@ -55,43 +92,176 @@ radicalPlacements_c::radicalPlacements_c(const std::string& inchi, const inchiSt
     if (!placesRadicals(inchi, layer))
         return;
     base_ = structure;
+    library_ = structure;
+    const std::string numbered = numberedLayers(inchi);
+    const bool protons = !mainLayer(numbered, 'p').empty();
+    const bool charged = protons || !mainLayer(numbered, 'q').empty();
+    // Under fixed hydrogens the library's structure has them where the
+    // fixed layer says; else the matching places each mobile group's. The
+    // layer's counts are those of the structure with protons added or
+    // taken away where the InChI has a /p layer: the library's stand then.
+    const bool fixedHydrogens = inchi.find("/f") != std::string::npos;
+    if (!fixedHydrogens && !protons)
+        groups_ = layer.groups;
     const auto lists = neighbourLists(structure);
     spare_.assign(structure.atoms.size(), 0);
+    libraryHydrogens_.assign(structure.atoms.size(), 0);
     for (size_t i = 0; i < base_.atoms.size(); ++i) {
         structureAtom_c& atom = base_.atoms[i];
-        atom.charge = 0;
+        // A charge the InChI states stays where the library put it; in a
+        // neutral one the library's charges are its own guesses.
+        if (!charged)
+            atom.charge = 0;
         atom.radical = INCHI_RADICAL_NONE;
-        if (atom.element != "H" && layer.counts[i] != hydrogenLayer_c::mobile) {
+        libraryHydrogens_[i] = atom.hydrogens[0];
+        if (atom.element != "H" && !protons) {
             int explicitHydrogens = 0;
             for (const neighbour_c& n : lists[i])
                 explicitHydrogens += int(structure.atoms[n.atom].element == "H");
-            atom.hydrogens[0] = std::max(0, layer.counts[i] - explicitHydrogens);
+            if (layer.counts[i] != hydrogenLayer_c::mobile)
+                atom.hydrogens[0] = std::max(0, layer.counts[i] - explicitHydrogens);
+            else if (!fixedHydrogens)
+                atom.hydrogens[0] = 0;
         }
         int libraryOrders = 0;
         for (const neighbour_c& n : lists[i])
             libraryOrders += structure.bonds[n.bond].order;
-        spare_[i] = spareValence(atom, int(lists[i].size()) + atom.hydrogens[0], libraryOrders + atom.hydrogens[0]);
+        used_.push_back(int(lists[i].size()) + atom.hydrogens[0]);
+        libraryUsed_.push_back(libraryOrders + libraryHydrogens_[i]);
+        spare_[i] = spareOf(i, atom.charge, 0, false);
         if (spare_[i] > 0 && atom.element != "H" && sites_.size() < maxRadicalSites)
             sites_.push_back(i);
     }
+    int layerHydrogens = 0, libraryTotal = 0;
+    for (size_t i = 0; i < structure.atoms.size(); ++i) {
+        layerHydrogens += std::max(0, layer.counts[i]);
+        libraryTotal += libraryHydrogens_[i] + int(structure.atoms[i].element == "H");
+    }
+    for (const mobileGroup_c& group : layer.groups)
+        layerHydrogens += group.hydrogens;
+    addChargeVariants(structure, layerHydrogens + protonCount(numbered) - libraryTotal);
     for (structureBond_c& bond : base_.bonds) {
         libraryOrders_.push_back(bond.order);
         bond.order = INCHI_BOND_TYPE_SINGLE;
     }
+    // The product of each group's ways, group by group.
+    choices_.assign(1, {});
+    for (const mobileGroup_c& group : groups_) {
+        std::vector<std::vector<size_t>> longer;
+        for (std::vector<size_t>& prefix : choices_)
+            hydrogenChoices(group.atoms, 0, group.hydrogens, spare_, prefix, longer, maxHydrogenChoices);
+        choices_ = std::move(longer);
+    }
+    if (groups_.empty())
+        choices_.clear();
+    while (heldOutCount() > maxPlacements && !sites_.empty())
+        sites_.pop_back();
+    while (count() - heldOutCount() > maxPlacements && !variants_.empty())
+        variants_.pop_back();
+}
+
+int radicalPlacements_c::spareOf(size_t atom, int charge, int addedHydrogens, bool chargeTaken) const {
+    const std::string& element = base_.atoms[atom].element;
+    const int used = used_[atom] + addedHydrogens;
+    if (library_.atoms[atom].charge == charge && addedHydrogens == 0)
+        return spareValence(element, charge, used, libraryUsed_[atom]);
+    if (chargeTaken && libraryUsed_[atom] > used)
+        return spareValence(element, charge, libraryUsed_[atom], 0) + libraryUsed_[atom] - used;
+    return spareValence(element, charge, used, used);
+}
+
+// The library may leave out a proton that the /p layer adds or takes away,
+// put a charge on another atom than the one that had it, or leave out a
+// pair of opposite charges that the structure had: a proton added to or
+// taken from each atom other than carbon, each charge moved to each other
+// atom of its component, then each pair of opposite charges on two atoms
+// other than carbon.
+void radicalPlacements_c::addChargeVariants(const inchiStructure_c& structure, int missingProtons) {
+    const componentAtoms_t components = heavyComponents(structure);
+    const auto hetero = [&](size_t atom) { return base_.atoms[atom].element != "C"; };
+    if (missingProtons == 1 || missingProtons == -1)
+        for (size_t atom = 0; atom < base_.atoms.size(); ++atom)
+            if (base_.atoms[atom].element != "H" && hetero(atom) &&
+                base_.atoms[atom].hydrogens[0] + missingProtons >= 0)
+                variants_.push_back({{atom, missingProtons, missingProtons}});
+    for (const std::vector<size_t>& atoms : components)
+        for (size_t from : atoms)
+            if (base_.atoms[from].charge != 0)
+                for (size_t to : atoms)
+                    if (to != from)
+                        variants_.push_back({{from, -base_.atoms[from].charge, 0}, {to, base_.atoms[from].charge, 0}});
+    for (const std::vector<size_t>& atoms : components)
+        for (size_t negative : atoms)
+            for (size_t positive : atoms)
+                if (negative != positive && hetero(negative) && hetero(positive))
+                    variants_.push_back({{negative, -1, 0}, {positive, +1, 0}});
 }
 
 inchiStructure_c radicalPlacements_c::placement(size_t k) const {
     using graph_t = boost::adjacency_list<boost::vecS, boost::vecS, boost::undirectedS>;
+    using vertex_t = graph_t::vertex_descriptor;
     inchiStructure_c placed = base_;
     std::vector<int> spare = spare_;
+    // The matching's vertices: the atoms, then one for each hydrogen of a
+    // mobile group, which may go to any of the group's atoms.
+    const size_t atoms = placed.atoms.size();
+    std::vector<size_t> groupOf;
+    for (size_t g = 0; g < groups_.size(); ++g)
+        groupOf.insert(groupOf.end(), size_t(std::max(0, groups_[g].hydrogens)), g);
     // Each atom held out twice: the matching started from the library's
-    // double bonds, then from none.
+    // hydrogens and double bonds, then from none.
     const bool fromLibrary = k % 2 == 0;
-    const long heldOut = k < 2 ? -1 : long(sites_[k / 2 - 1]);
+    const size_t choice = k / 2 % (1 + choices_.size());
+    const size_t site = k < heldOutCount() ? k / 2 / (1 + choices_.size()) : 0;
+    const long heldOut = site == 0 ? -1 : long(sites_[site - 1]);
+    if (k >= heldOutCount()) {
+        for (const chargeChange_c& change : variants_[(k - heldOutCount()) / 2 / (1 + choices_.size())]) {
+            structureAtom_c& atom = placed.atoms[change.atom];
+            atom.charge += change.charge;
+            atom.hydrogens[0] += change.hydrogens;
+            spare[change.atom] = spareOf(change.atom, atom.charge, change.hydrogens, atom.charge == 0);
+        }
+    }
     const auto free = [&](size_t atom) { return spare[atom] > 0 && long(atom) != heldOut; };
+    if (choice > 0) {
+        for (size_t atom : choices_[choice - 1])
+            if (free(atom)) {
+                ++placed.atoms[atom].hydrogens[0];
+                --spare[atom];
+            }
+        groupOf.clear();
+    }
+    std::vector<char> hydrogenPlaced(groupOf.size(), 0);
+    std::vector<int> libraryHydrogens = libraryHydrogens_;
     for (int round = 0; round < matchingRounds; ++round) {
-        graph_t graph(placed.atoms.size());
-        std::vector<graph_t::vertex_descriptor> mate(placed.atoms.size(), graph_t::null_vertex());
+        graph_t graph(atoms + groupOf.size());
+        std::vector<vertex_t> mate(atoms + groupOf.size(), graph_t::null_vertex());
+        const auto unmatched = [&](size_t v) { return mate[v] == graph_t::null_vertex(); };
+        const auto match = [&](size_t a, size_t b) {
+            mate[a] = b;
+            mate[b] = a;
+        };
+        // A hydrogen stays matched once it is: it goes first, to an atom
+        // that had one from the library where it can.
+        for (size_t h = 0; h < groupOf.size(); ++h) {
+            if (hydrogenPlaced[h])
+                continue;
+            for (size_t atom : groups_[groupOf[h]].atoms)
+                if (free(atom)) {
+                    boost::add_edge(atom, atoms + h, graph);
+                    if (unmatched(atoms + h) && unmatched(atom) && (!fromLibrary || libraryHydrogens[atom] > 0))
+                        match(atom, atoms + h);
+                }
+            if (!unmatched(atoms + h) && fromLibrary)
+                --libraryHydrogens[mate[atoms + h]];
+        }
+        for (size_t h = 0; h < groupOf.size(); ++h)
+            if (!hydrogenPlaced[h] && unmatched(atoms + h))
+                for (size_t atom : groups_[groupOf[h]].atoms)
+                    if (free(atom) && unmatched(atom)) {
+                        match(atom, atoms + h);
+                        break;
+                    }
         for (size_t b = 0; b < placed.bonds.size(); ++b) {
             const structureBond_c& bond = placed.bonds[b];
             if (!free(bond.first) || !free(bond.second))
@@ -99,13 +269,11 @@ inchiStructure_c radicalPlacements_c::placement(size_t k) const {
             boost::add_edge(bond.first, bond.second, graph);
             // The library's own double bonds start the matching, so that
             // only what the radical's place asks for moves.
-            if (round == 0 && fromLibrary && libraryOrders_[b] > INCHI_BOND_TYPE_SINGLE &&
-                mate[bond.first] == graph_t::null_vertex() && mate[bond.second] == graph_t::null_vertex()) {
-                mate[bond.first] = bond.second;
-                mate[bond.second] = bond.first;
-            }
+            if (round == 0 && fromLibrary && libraryOrders_[b] > INCHI_BOND_TYPE_SINGLE && unmatched(bond.first) &&
+                unmatched(bond.second))
+                match(bond.first, bond.second);
         }
-        boost::matching<graph_t, graph_t::vertex_descriptor*, boost::property_map<graph_t, boost::vertex_index_t>::type,
+        boost::matching<graph_t, vertex_t*, boost::property_map<graph_t, boost::vertex_index_t>::type,
                         boost::edmonds_augmenting_path_finder, molfile_n::keptMatching_c, boost::no_matching_verifier>(
             graph, &mate[0], boost::get(boost::vertex_index, graph));
         for (structureBond_c& b : placed.bonds)
@@ -114,8 +282,14 @@ inchiStructure_c radicalPlacements_c::placement(size_t k) const {
                 --spare[b.first];
                 --spare[b.second];
             }
+        for (size_t h = 0; h < groupOf.size(); ++h)
+            if (!hydrogenPlaced[h] && !unmatched(atoms + h)) {
+                hydrogenPlaced[h] = 1;
+                ++placed.atoms[mate[atoms + h]].hydrogens[0];
+                --spare[mate[atoms + h]];
+            }
     }
-    for (size_t i = 0; i < placed.atoms.size(); ++i)
+    for (size_t i = 0; i < atoms; ++i)
         placed.atoms[i].radical = radicalOf(spare[i]);
     return placed;
 }

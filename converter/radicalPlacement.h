@@ -2,41 +2,68 @@
 // No InChI layer records a radical: the InChI of a structure with one says
 // only that an atom has fewer hydrogens than its valence would give it. The
 // InChI library rebuilds such a structure with charges of its own choosing,
-// which then need not give the InChI back. For a neutral InChI the structure
-// can be made again from its hydrogen layer: every atom neutral with the
-// hydrogens the layer fixes (the library's where a mobile group shares
-// them), double bonds by a maximum matching of the atoms with valence to
-// spare (starting from the library's own double bonds), and what spare
-// valence is left over as radicals. Which atoms keep theirs depends on the
-// matching, so the placements hold each atom with spare valence out of it
-// in turn.
+// which then need not give the InChI back. The structure can be made again
+// from its hydrogen layer: every atom with the hydrogens the layer fixes,
+// neutral (or with the library's charge where the InChI states a charge),
+// each mobile group's hydrogens and the double bonds by one maximum matching
+// of the atoms with valence to spare (starting from the library's own
+// hydrogens and double bonds), and what spare valence is left over as
+// radicals. Which atoms keep theirs depends on the matching, so the
+// placements hold each atom with spare valence out of it in turn; and which
+// mobile groups the library finds again depends on where their hydrogens
+// sit, so each held-out atom is also tried with each way of putting the
+// groups' hydrogens on their atoms.
 
 #include <cstddef>
 #include <string>
 #include <vector>
 
+#include "converter/hydrogenLayer.h"
 #include "converter/inchiStructure.h"
 
 namespace converter_n {
 
 class radicalPlacements_c {
 public:
-    // No placement when the InChI carries a charge, a charged mobile group,
-    // protons or isotopes.
+    // No placement when the InChI carries a charged mobile group, protons
+    // or isotopes.
     radicalPlacements_c(const std::string& inchi, const inchiStructure_c& structure);
 
-    size_t count() const { return base_.atoms.empty() ? 0 : 2 * (1 + sites_.size()); }
-    // The structure of placement k < count(): the first two hold no atom
-    // out of the matching, each other pair one atom; of each pair the first
-    // starts the matching from the library's double bonds, the second from
-    // none.
+    size_t count() const { return heldOutCount() + 2 * (1 + choices_.size()) * variants_.size(); }
+    // The structure of placement k < count(). Placements go by held-out
+    // atom (none first), then by the groups' hydrogens (the matching's
+    // choice first, then each of choices_), then by where the matching
+    // starts: from the library's hydrogens and double bonds, then from none;
+    // after those, each of variants_ the same way with no atom held out.
     inchiStructure_c placement(size_t k) const;
 
 private:
-    inchiStructure_c base_;           // neutral, with the layer's hydrogens, every bond single
-    std::vector<int> libraryOrders_;  // by bond: the order the library gave it
-    std::vector<int> spare_;          // by atom: valence to spare in base_
-    std::vector<size_t> sites_;       // the atoms held out in turn
+    size_t heldOutCount() const { return base_.atoms.empty() ? 0 : 2 * (1 + sites_.size()) * (1 + choices_.size()); }
+    // The valence the atom can still take with the charge; an atom whose
+    // charge a variant takes away takes up to a normal valence beyond the
+    // one the library's bond orders give it (a sulfur the library made a
+    // cation with five bonds is a neutral one with six).
+    int spareOf(size_t atom, int charge, int addedHydrogens, bool chargeTaken) const;
+    void addChargeVariants(const inchiStructure_c& structure, int missingProtons);
+
+    inchiStructure_c base_;              // with the layer's fixed hydrogens, every bond single
+    std::vector<int> libraryOrders_;     // by bond: the order the library gave it
+    std::vector<int> libraryHydrogens_;  // by atom: the hydrogens the library gave it
+    std::vector<mobileGroup_c> groups_;  // whose hydrogens the matching places
+    inchiStructure_c library_;           // as the library rebuilt it
+    std::vector<int> used_;              // by atom: valence base_ uses (bonds single)
+    std::vector<int> libraryUsed_;       // by atom: valence the library's structure uses
+    std::vector<int> spare_;             // by atom: valence to spare in base_
+    std::vector<size_t> sites_;          // the atoms held out in turn
+    // Ways of putting every group's hydrogens: the atom of each hydrogen.
+    std::vector<std::vector<size_t>> choices_;
+    // Changes of charge tried after the held-out atoms.
+    struct chargeChange_c {
+        size_t atom;
+        int charge;     // added to the atom's
+        int hydrogens;  // added to the atom's: a proton comes with its charge
+    };
+    std::vector<std::vector<chargeChange_c>> variants_;
 };
 
 }  // namespace converter_n
