@@ -1,5 +1,6 @@
 #include "converter/hydrogenLayer.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <string>
@@ -55,6 +56,7 @@ void readPart(const std::string& part, std::vector<int>& counts, bool& chargedGr
                         mobile.atoms.push_back(atom);
                     }
                 });
+            mobile.charge = int(std::count(head.begin(), head.end(), '+')) - int(std::count(head.begin(), head.end(), '-'));
             groups.push_back(mobile);
             at = close == std::string::npos ? part.size() : close + 1;
             if (at < part.size() && part[at] == ',')

@@ -12,6 +12,7 @@ namespace converter_n {
 
 struct mobileGroup_c {
     int hydrogens = 0;
+    int charge = 0;             // "(H2-,...)": the group holds a charge too
     std::vector<size_t> atoms;  // of the structure
 };
 

@@ -84,15 +84,17 @@ std::string writtenInchi(const driverModule_c& driver, refhost::refMolecule_c& d
 std::string placeRadicals(const driverModule_c& driver, const std::string& inchi, const inchiStructure_c& structure,
                           const built_c& built, const std::string& words, refhost::refMolecule_c& molecule,
                           std::string written) {
-    const radicalPlacements_c placements(inchi, structure);
-    for (size_t k = 0; k < placements.count() && written != inchi; ++k) {
-        const inchiStructure_c placed = placements.placement(k);
-        takeStructure(placed, built, molecule);
-        written = writtenInchi(driver, molecule, words);
-        // A double bond the placement made may show a geometry that the
-        // InChI leaves undefined.
-        if (written != inchi && markUndefinedDoubleBonds(placed, built, inchi, written, molecule))
+    for (hydrogenSource_e source : {hydrogenSource_e::layer, hydrogenSource_e::library}) {
+        const radicalPlacements_c placements(inchi, structure, source);
+        for (size_t k = 0; k < placements.count() && written != inchi; ++k) {
+            const inchiStructure_c placed = placements.placement(k);
+            takeStructure(placed, built, molecule);
             written = writtenInchi(driver, molecule, words);
+            // A double bond the placement made may show a geometry that the
+            // InChI leaves undefined.
+            if (written != inchi && markUndefinedDoubleBonds(placed, built, inchi, written, molecule))
+                written = writtenInchi(driver, molecule, words);
+        }
     }
     return written;
 }

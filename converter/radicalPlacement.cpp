@@ -87,34 +87,50 @@ int radicalOf(int spare) {
 
 }  // namespace
 
-radicalPlacements_c::radicalPlacements_c(const std::string& inchi, const inchiStructure_c& structure) {
+radicalPlacements_c::radicalPlacements_c(const std::string& inchi, const inchiStructure_c& structure,
+                                         hydrogenSource_e source) {
     const hydrogenLayer_c layer = hydrogenLayerOf(inchi, structure);
-    if (!placesRadicals(inchi, layer))
+    const std::string numbered = numberedLayers(inchi);
+    const int protons = protonCount(numbered);
+    // Under fixed hydrogens the library's structure has them where the
+    // fixed layer says. The main layer counts the hydrogens of the
+    // structure with the /p layer's protons added or taken away: they are
+    // the structure's only where one mobile group can take those protons.
+    const bool fixedHydrogens = inchi.find("/f") != std::string::npos;
+    const bool fromLayer = source == hydrogenSource_e::layer;
+    if (!placesRadicals(inchi, layer) ||
+        (fromLayer ? protons != 0 && (fixedHydrogens || layer.groups.size() != 1) : protons == 0))
         return;
     base_ = structure;
     library_ = structure;
-    const std::string numbered = numberedLayers(inchi);
-    const bool protons = !mainLayer(numbered, 'p').empty();
-    const bool charged = protons || !mainLayer(numbered, 'q').empty();
-    // Under fixed hydrogens the library's structure has them where the
-    // fixed layer says; else the matching places each mobile group's. The
-    // layer's counts are those of the structure with protons added or
-    // taken away where the InChI has a /p layer: the library's stand then.
-    const bool fixedHydrogens = inchi.find("/f") != std::string::npos;
-    if (!fixedHydrogens && !protons)
+    if (fromLayer && !fixedHydrogens) {
         groups_ = layer.groups;
+        if (protons != 0)
+            groups_[0].hydrogens += protons;
+    }
+    // A charge the InChI states stays where the library put it, but for a
+    // group's whose protons make it neutral; in a neutral InChI the
+    // library's charges are its own guesses.
+    const bool charged = protons != 0 || !mainLayer(numbered, 'q').empty();
+    std::vector<char> neutral(structure.atoms.size(), char(!charged));
+    for (const mobileGroup_c& group : groups_)
+        if (group.charge + protons == 0)
+            for (size_t atom : group.atoms)
+                neutral[atom] = 1;
     const auto lists = neighbourLists(structure);
     spare_.assign(structure.atoms.size(), 0);
     libraryHydrogens_.assign(structure.atoms.size(), 0);
+    int layerHydrogens = protons, baseHydrogens = 0;
+    for (const mobileGroup_c& group : layer.groups)
+        layerHydrogens += group.hydrogens;
     for (size_t i = 0; i < base_.atoms.size(); ++i) {
         structureAtom_c& atom = base_.atoms[i];
-        // A charge the InChI states stays where the library put it; in a
-        // neutral one the library's charges are its own guesses.
-        if (!charged)
+        if (neutral[i])
             atom.charge = 0;
         atom.radical = INCHI_RADICAL_NONE;
         libraryHydrogens_[i] = atom.hydrogens[0];
-        if (atom.element != "H" && !protons) {
+        layerHydrogens += std::max(0, layer.counts[i]);
+        if (atom.element != "H" && fromLayer) {
             int explicitHydrogens = 0;
             for (const neighbour_c& n : lists[i])
                 explicitHydrogens += int(structure.atoms[n.atom].element == "H");
@@ -123,6 +139,7 @@ radicalPlacements_c::radicalPlacements_c(const std::string& inchi, const inchiSt
             else if (!fixedHydrogens)
                 atom.hydrogens[0] = 0;
         }
+        baseHydrogens += atom.hydrogens[0] + int(atom.element == "H");
         int libraryOrders = 0;
         for (const neighbour_c& n : lists[i])
             libraryOrders += structure.bonds[n.bond].order;
@@ -132,14 +149,9 @@ radicalPlacements_c::radicalPlacements_c(const std::string& inchi, const inchiSt
         if (spare_[i] > 0 && atom.element != "H" && sites_.size() < maxRadicalSites)
             sites_.push_back(i);
     }
-    int layerHydrogens = 0, libraryTotal = 0;
-    for (size_t i = 0; i < structure.atoms.size(); ++i) {
-        layerHydrogens += std::max(0, layer.counts[i]);
-        libraryTotal += libraryHydrogens_[i] + int(structure.atoms[i].element == "H");
-    }
-    for (const mobileGroup_c& group : layer.groups)
-        layerHydrogens += group.hydrogens;
-    addChargeVariants(structure, layerHydrogens + protonCount(numbered) - libraryTotal);
+    for (const mobileGroup_c& group : groups_)
+        baseHydrogens += group.hydrogens;
+    addChargeVariants(structure, layerHydrogens - baseHydrogens);
     for (structureBond_c& bond : base_.bonds) {
         libraryOrders_.push_back(bond.order);
         bond.order = INCHI_BOND_TYPE_SINGLE;
@@ -211,11 +223,11 @@ inchiStructure_c radicalPlacements_c::placement(size_t k) const {
     // Each atom held out twice: the matching started from the library's
     // hydrogens and double bonds, then from none.
     const bool fromLibrary = k % 2 == 0;
-    const size_t choice = k / 2 % (1 + choices_.size());
+    const size_t choice = k < heldOutCount() ? k / 2 % (1 + choices_.size()) : 0;
     const size_t site = k < heldOutCount() ? k / 2 / (1 + choices_.size()) : 0;
     const long heldOut = site == 0 ? -1 : long(sites_[site - 1]);
     if (k >= heldOutCount()) {
-        for (const chargeChange_c& change : variants_[(k - heldOutCount()) / 2 / (1 + choices_.size())]) {
+        for (const chargeChange_c& change : variants_[(k - heldOutCount()) / 2]) {
             structureAtom_c& atom = placed.atoms[change.atom];
             atom.charge += change.charge;
             atom.hydrogens[0] += change.hydrogens;

@@ -23,18 +23,26 @@
 
 namespace converter_n {
 
+// Where the hydrogens of the atoms come from: the InChI's hydrogen layer
+// (with the groups' hydrogens placed by the matching), or the library's
+// structure, which has them right where the InChI adds or takes away
+// protons that the layer counts otherwise.
+enum class hydrogenSource_e { layer, library };
+
 class radicalPlacements_c {
 public:
-    // No placement when the InChI carries a charged mobile group, protons
-    // or isotopes.
-    radicalPlacements_c(const std::string& inchi, const inchiStructure_c& structure);
+    // No placement when the InChI carries isotopes or a charged mobile group
+    // without protons; none from the library without protons, none from
+    // the layer with protons unless one mobile group can take them.
+    radicalPlacements_c(const std::string& inchi, const inchiStructure_c& structure, hydrogenSource_e source);
 
-    size_t count() const { return heldOutCount() + 2 * (1 + choices_.size()) * variants_.size(); }
+    size_t count() const { return heldOutCount() + 2 * variants_.size(); }
     // The structure of placement k < count(). Placements go by held-out
     // atom (none first), then by the groups' hydrogens (the matching's
     // choice first, then each of choices_), then by where the matching
     // starts: from the library's hydrogens and double bonds, then from none;
-    // after those, each of variants_ the same way with no atom held out.
+    // after those, each of variants_ with no atom held out and the
+    // matching's choice of the groups' hydrogens.
     inchiStructure_c placement(size_t k) const;
 
 private:

@@ -69,6 +69,9 @@ const hardCase_c hardCases[] = {
      "InChI=1S/C11H9N6O3/c12-8-7(9(18)15-11(13)14-8)17-16-6-3-1-5(2-4-6)10(19)20/h1-4H,(H,19,20)(H4,12,13,14,15)", ""},
     {"metal cation whose charged ligand holds the stereo bond",
      "InChI=1S/2C4H6N2O2.Cu/c2*1-3(5-7)4(2)6-8;/h2*1-2H3;/q+1;;+1/b5-3+;;", ""},
+    {"protonated cation whose charges the library leaves out",
+     "InChI=1S/C8H10N6O5/c9-8(12-14(18)19)11-10-4-5-3-6(13(16)17)1-2-7(5)15/h1-4,18-19H,(H4-,9,10,11,12,15,16,17)/p+1",
+     ""},
     {"metal salt", "InChI=1S/C2H4O2.Na/c1-2(3)4;/h1H3,(H,3,4);/q;+1/p-1", ""},
     {"several components", "InChI=1S/3C6H5.2ClH.Sb/c3*1-2-4-6-5-3-1;;;/h3*1-5H;2*1H;/q;;;;;+2/p-2/i6+1;;;;;", ""},
     {"metal reconnected", "InChI=1/6ClH.Pt/h6*1H;/q;;;;;;+6/p-6/rCl6Pt/c1-7(2,3,4,5)6", "RecMet"},
@@ -167,8 +170,7 @@ TEST(NoAuxReadTest, WhatCannotBeDrawnFailsWithTheReason) {
     const failingCase_c failing[] = {
         {"InChI=1S/C2H6/c1-3", "the InChI library could not rebuild a structure from the InChI: "},
         {"InChI=1S/301CH4/h301*1H4", "the structure has 301 atoms; the layout takes at most 300"},
-        {"InChI=1S/C8H10N6O5/c9-8(12-14(18)19)11-10-4-5-3-6(13(16)17)1-2-7(5)15/h1-4,18-19H,"
-         "(H4-,9,10,11,12,15,16,17)/p+1",
+        {"InChI=1S/C10H15O6/c1-9(11)15-7-5-13-3-4-14-6-8-16-10(2)12/h3-8H2,1H3/i1+1",
          "the InChI library rebuilt a structure that does not give the InChI back: "},
         {"InChI=1S/C8H14/c1-2-4-6-8-7-5-3-1/h1-2H,3-8H2/b2-1+",
          "the layout draws the double bond between atom 1 and atom 2, which is part of a ring, cis"},
