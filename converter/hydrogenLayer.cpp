@@ -77,6 +77,29 @@ void readPart(const std::string& part, std::vector<int>& counts, bool& chargedGr
     }
 }
 
+// Each way of putting count hydrogens on the atoms from 'from' on, at most
+// spare[atom] on each, appended to 'into' after 'prefix', until 'into'
+// holds 'limit'.
+void hydrogenChoices(const std::vector<size_t>& atoms, size_t from, int count, const std::vector<int>& spare,
+                     std::vector<size_t>& prefix, std::vector<std::vector<size_t>>& into, size_t limit) {
+    if (into.size() >= limit)
+        return;
+    if (count == 0) {
+        into.push_back(prefix);
+        return;
+    }
+    for (size_t k = from; k < atoms.size(); ++k) {
+        int taken = 0;
+        for (size_t atom : prefix)
+            taken += int(atom == atoms[k]);
+        if (taken >= spare[atoms[k]])
+            continue;
+        prefix.push_back(atoms[k]);
+        hydrogenChoices(atoms, k, count - 1, spare, prefix, into, limit);
+        prefix.pop_back();
+    }
+}
+
 }  // namespace
 
 hydrogenLayer_c hydrogenLayerOf(const std::string& inchi, const inchiStructure_c& structure) {
@@ -98,6 +121,20 @@ hydrogenLayer_c hydrogenLayerOf(const std::string& inchi, const inchiStructure_c
                              }
                          });
     return layer;
+}
+
+std::vector<std::vector<size_t>> hydrogenChoices(const std::vector<mobileGroup_c>& groups,
+                                                 const std::vector<int>& capacity, size_t limit) {
+    std::vector<std::vector<size_t>> choices(1);
+    for (const mobileGroup_c& group : groups) {
+        std::vector<std::vector<size_t>> longer;
+        for (std::vector<size_t>& prefix : choices)
+            hydrogenChoices(group.atoms, 0, group.hydrogens, capacity, prefix, longer, limit);
+        choices = std::move(longer);
+    }
+    if (groups.empty())
+        choices.clear();
+    return choices;
 }
 
 }  // namespace converter_n

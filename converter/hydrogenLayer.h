@@ -29,4 +29,10 @@ struct hydrogenLayer_c {
 // rebuilt from it is (its reconnected part when it has one).
 hydrogenLayer_c hydrogenLayerOf(const std::string& inchi, const inchiStructure_c& structure);
 
+// Ways of putting every group's hydrogens on its atoms, at most
+// capacity[atom] on each: the atom of each hydrogen, group by group; at
+// most limit ways.
+std::vector<std::vector<size_t>> hydrogenChoices(const std::vector<mobileGroup_c>& groups,
+                                                 const std::vector<int>& capacity, size_t limit);
+
 }  // namespace converter_n

@@ -14,7 +14,7 @@
 #include "converter/layout2d.h"
 #include "converter/layoutRelaxation.h"
 #include "converter/molfile/molfile.h"
-#include "converter/radicalPlacement.h"
+#include "converter/structurePlacement.h"
 #include "converter/structureLayout.h"
 #include "converter/stereoWedges.h"
 #include "refhost/refAttributes.h"
@@ -79,13 +79,13 @@ std::string writtenInchi(const driverModule_c& driver, refhost::refMolecule_c& d
     return text.substr(0, text.find('\n'));
 }
 
-// Tries the structure's radicals in each place until the drawing gives the
-// InChI back; the InChI last written.
-std::string placeRadicals(const driverModule_c& driver, const std::string& inchi, const inchiStructure_c& structure,
+// Tries the structure's placements until the drawing gives the InChI back;
+// the InChI last written.
+std::string placeStructures(const driverModule_c& driver, const std::string& inchi, const inchiStructure_c& structure,
                           const built_c& built, const std::string& words, refhost::refMolecule_c& molecule,
                           std::string written) {
     for (hydrogenSource_e source : {hydrogenSource_e::layer, hydrogenSource_e::library}) {
-        const radicalPlacements_c placements(inchi, structure, source);
+        const structurePlacements_c placements(inchi, structure, source);
         for (size_t k = 0; k < placements.count() && written != inchi; ++k) {
             const inchiStructure_c placed = placements.placement(k);
             takeStructure(placed, built, molecule);
@@ -155,7 +155,7 @@ std::string drawInchi(const driverModule_c& driver, const std::string& inchi, re
                 written = writtenInchi(driver, molecule, options.words);
         }
         if (written != inchi && !structure.warning.empty())
-            written = placeRadicals(driver, inchi, rebuilt, built, options.words, molecule, written);
+            written = placeStructures(driver, inchi, rebuilt, built, options.words, molecule, written);
         if (written == inchi)
             return {};
         if (!structure.warning.empty())

@@ -18,6 +18,10 @@ std::string mainLayer(const std::string& inchi, char kind) {
     return {};
 }
 
+int protonCount(const std::string& inchi) {
+    return std::atoi(mainLayer(inchi, 'p').c_str());
+}
+
 void forEachComponentPart(const std::string& layer, size_t components,
                           const std::function<void(size_t component, const std::string& part)>& take) {
     size_t component = 0, start = 0;

@@ -13,6 +13,9 @@ namespace converter_n {
 // part; empty when it has none.
 std::string mainLayer(const std::string& inchi, char kind);
 
+// The protons the main /p layer adds (or, negative, takes away).
+int protonCount(const std::string& inchi);
+
 // Calls take(component, part) for each of the first components components
 // that the layer gives a part, in order.
 void forEachComponentPart(const std::string& layer, size_t components,

@@ -1,23 +1,26 @@
 #pragma once
-// No InChI layer records a radical: the InChI of a structure with one says
-// only that an atom has fewer hydrogens than its valence would give it. The
-// InChI library rebuilds such a structure with charges of its own choosing,
-// which then need not give the InChI back. The structure can be made again
-// from its hydrogen layer: every atom with the hydrogens the layer fixes,
-// neutral (or with the library's charge where the InChI states a charge),
-// each mobile group's hydrogens and the double bonds by one maximum matching
-// of the atoms with valence to spare (starting from the library's own
-// hydrogens and double bonds), and what spare valence is left over as
+// The InChI library rebuilds some structures that do not give their InChI
+// back. No InChI layer records a radical: the InChI of a structure with one
+// says only that an atom has fewer hydrogens than its valence would give
+// it, and the library rebuilds it with charges of its own choosing; it may
+// also put a stated charge elsewhere, or leave out a proton of the /p layer
+// with the charges that went with it. A placement makes the structure again
+// from the InChI: every atom with the hydrogens the layer fixes, neutral
+// (or with the library's charge where the InChI states charges or protons),
+// each mobile group's hydrogens and the double bonds by one maximum
+// matching of the atoms with valence to spare (starting from the library's
+// own hydrogens and double bonds), and what spare valence is left over as
 // radicals. Which atoms keep theirs depends on the matching, so the
-// placements hold each atom with spare valence out of it in turn; and which
+// placements hold each atom with spare valence out of it in turn; which
 // mobile groups the library finds again depends on where their hydrogens
 // sit, so each held-out atom is also tried with each way of putting the
-// groups' hydrogens on their atoms.
+// groups' hydrogens on their atoms; then each variant of the charges.
 
 #include <cstddef>
 #include <string>
 #include <vector>
 
+#include "converter/chargeVariants.h"
 #include "converter/hydrogenLayer.h"
 #include "converter/inchiStructure.h"
 
@@ -29,12 +32,12 @@ namespace converter_n {
 // protons that the layer counts otherwise.
 enum class hydrogenSource_e { layer, library };
 
-class radicalPlacements_c {
+class structurePlacements_c {
 public:
     // No placement when the InChI carries isotopes or a charged mobile group
     // without protons; none from the library without protons, none from
     // the layer with protons unless one mobile group can take them.
-    radicalPlacements_c(const std::string& inchi, const inchiStructure_c& structure, hydrogenSource_e source);
+    structurePlacements_c(const std::string& inchi, const inchiStructure_c& structure, hydrogenSource_e source);
 
     size_t count() const { return heldOutCount() + 2 * variants_.size(); }
     // The structure of placement k < count(). Placements go by held-out
@@ -52,7 +55,6 @@ private:
     // one the library's bond orders give it (a sulfur the library made a
     // cation with five bonds is a neutral one with six).
     int spareOf(size_t atom, int charge, int addedHydrogens, bool chargeTaken) const;
-    void addChargeVariants(const inchiStructure_c& structure, int missingProtons);
 
     inchiStructure_c base_;              // with the layer's fixed hydrogens, every bond single
     std::vector<int> libraryOrders_;     // by bond: the order the library gave it
@@ -65,13 +67,7 @@ private:
     std::vector<size_t> sites_;          // the atoms held out in turn
     // Ways of putting every group's hydrogens: the atom of each hydrogen.
     std::vector<std::vector<size_t>> choices_;
-    // Changes of charge tried after the held-out atoms.
-    struct chargeChange_c {
-        size_t atom;
-        int charge;     // added to the atom's
-        int hydrogens;  // added to the atom's: a proton comes with its charge
-    };
-    std::vector<std::vector<chargeChange_c>> variants_;
+    std::vector<chargeVariant_t> variants_;  // tried after the held-out atoms
 };
 
 }  // namespace converter_n

@@ -1,13 +1,13 @@
-#include "converter/radicalPlacement.h"
+#include "converter/structurePlacement.h"
 
 #include <inchi_api.h>
 
 #include <algorithm>
-#include <cstdlib>
 
 #include <boost/graph/adjacency_list.hpp>
 #include <boost/graph/max_cardinality_matching.hpp>
 
+#include "converter/chargeVariants.h"
 #include "converter/hydrogenLayer.h"
 #include "converter/inchiLayerParts.h"
 #include "converter/molfile/elementValences.h"
@@ -29,35 +29,7 @@ constexpr int matchingRounds = 2;
 constexpr size_t maxHydrogenChoices = 32;
 constexpr size_t maxPlacements = 1024;
 
-// Each way of putting count hydrogens on the atoms from 'from' on, at most
-// spare[atom] on each, appended to 'into' after 'prefix', until 'into'
-// holds 'limit'.
-void hydrogenChoices(const std::vector<size_t>& atoms, size_t from, int count, const std::vector<int>& spare,
-                     std::vector<size_t>& prefix, std::vector<std::vector<size_t>>& into, size_t limit) {
-    if (into.size() >= limit)
-        return;
-    if (count == 0) {
-        into.push_back(prefix);
-        return;
-    }
-    for (size_t k = from; k < atoms.size(); ++k) {
-        int taken = 0;
-        for (size_t atom : prefix)
-            taken += int(atom == atoms[k]);
-        if (taken >= spare[atoms[k]])
-            continue;
-        prefix.push_back(atoms[k]);
-        hydrogenChoices(atoms, k, count - 1, spare, prefix, into, limit);
-        prefix.pop_back();
-    }
-}
-
-// The protons the main /p layer adds (or, negative, takes away).
-int protonCount(const std::string& inchi) {
-    return std::atoi(mainLayer(inchi, 'p').c_str());
-}
-
-bool placesRadicals(const std::string& inchi, const hydrogenLayer_c& layer) {
+bool placesStructures(const std::string& inchi, const hydrogenLayer_c& layer) {
     const std::string numbered = numberedLayers(inchi);
     return (!layer.chargedGroup || !mainLayer(numbered, 'p').empty()) && mainLayer(numbered, 'i').empty();
 }
@@ -87,7 +59,7 @@ int radicalOf(int spare) {
 
 }  // namespace
 
-radicalPlacements_c::radicalPlacements_c(const std::string& inchi, const inchiStructure_c& structure,
+structurePlacements_c::structurePlacements_c(const std::string& inchi, const inchiStructure_c& structure,
                                          hydrogenSource_e source) {
     const hydrogenLayer_c layer = hydrogenLayerOf(inchi, structure);
     const std::string numbered = numberedLayers(inchi);
@@ -98,7 +70,7 @@ radicalPlacements_c::radicalPlacements_c(const std::string& inchi, const inchiSt
     // the structure's only where one mobile group can take those protons.
     const bool fixedHydrogens = inchi.find("/f") != std::string::npos;
     const bool fromLayer = source == hydrogenSource_e::layer;
-    if (!placesRadicals(inchi, layer) ||
+    if (!placesStructures(inchi, layer) ||
         (fromLayer ? protons != 0 && (fixedHydrogens || layer.groups.size() != 1) : protons == 0))
         return;
     base_ = structure;
@@ -151,28 +123,19 @@ radicalPlacements_c::radicalPlacements_c(const std::string& inchi, const inchiSt
     }
     for (const mobileGroup_c& group : groups_)
         baseHydrogens += group.hydrogens;
-    addChargeVariants(structure, layerHydrogens - baseHydrogens);
+    variants_ = chargeVariants(base_, layerHydrogens - baseHydrogens);
     for (structureBond_c& bond : base_.bonds) {
         libraryOrders_.push_back(bond.order);
         bond.order = INCHI_BOND_TYPE_SINGLE;
     }
-    // The product of each group's ways, group by group.
-    choices_.assign(1, {});
-    for (const mobileGroup_c& group : groups_) {
-        std::vector<std::vector<size_t>> longer;
-        for (std::vector<size_t>& prefix : choices_)
-            hydrogenChoices(group.atoms, 0, group.hydrogens, spare_, prefix, longer, maxHydrogenChoices);
-        choices_ = std::move(longer);
-    }
-    if (groups_.empty())
-        choices_.clear();
+    choices_ = hydrogenChoices(groups_, spare_, maxHydrogenChoices);
     while (heldOutCount() > maxPlacements && !sites_.empty())
         sites_.pop_back();
     while (count() - heldOutCount() > maxPlacements && !variants_.empty())
         variants_.pop_back();
 }
 
-int radicalPlacements_c::spareOf(size_t atom, int charge, int addedHydrogens, bool chargeTaken) const {
+int structurePlacements_c::spareOf(size_t atom, int charge, int addedHydrogens, bool chargeTaken) const {
     const std::string& element = base_.atoms[atom].element;
     const int used = used_[atom] + addedHydrogens;
     if (library_.atoms[atom].charge == charge && addedHydrogens == 0)
@@ -182,34 +145,7 @@ int radicalPlacements_c::spareOf(size_t atom, int charge, int addedHydrogens, bo
     return spareValence(element, charge, used, used);
 }
 
-// The library may leave out a proton that the /p layer adds or takes away,
-// put a charge on another atom than the one that had it, or leave out a
-// pair of opposite charges that the structure had: a proton added to or
-// taken from each atom other than carbon, each charge moved to each other
-// atom of its component, then each pair of opposite charges on two atoms
-// other than carbon.
-void radicalPlacements_c::addChargeVariants(const inchiStructure_c& structure, int missingProtons) {
-    const componentAtoms_t components = heavyComponents(structure);
-    const auto hetero = [&](size_t atom) { return base_.atoms[atom].element != "C"; };
-    if (missingProtons == 1 || missingProtons == -1)
-        for (size_t atom = 0; atom < base_.atoms.size(); ++atom)
-            if (base_.atoms[atom].element != "H" && hetero(atom) &&
-                base_.atoms[atom].hydrogens[0] + missingProtons >= 0)
-                variants_.push_back({{atom, missingProtons, missingProtons}});
-    for (const std::vector<size_t>& atoms : components)
-        for (size_t from : atoms)
-            if (base_.atoms[from].charge != 0)
-                for (size_t to : atoms)
-                    if (to != from)
-                        variants_.push_back({{from, -base_.atoms[from].charge, 0}, {to, base_.atoms[from].charge, 0}});
-    for (const std::vector<size_t>& atoms : components)
-        for (size_t negative : atoms)
-            for (size_t positive : atoms)
-                if (negative != positive && hetero(negative) && hetero(positive))
-                    variants_.push_back({{negative, -1, 0}, {positive, +1, 0}});
-}
-
-inchiStructure_c radicalPlacements_c::placement(size_t k) const {
+inchiStructure_c structurePlacements_c::placement(size_t k) const {
     using graph_t = boost::adjacency_list<boost::vecS, boost::vecS, boost::undirectedS>;
     using vertex_t = graph_t::vertex_descriptor;
     inchiStructure_c placed = base_;
