@@ -25,9 +25,17 @@ constexpr int highestValence = 8;
 // Rounds of matching: a bond takes at most a triple order.
 constexpr int matchingRounds = 2;
 // Most ways of putting the mobile groups' hydrogens tried with each
-// held-out atom, and most tries in all: each writes an InChI.
+// held-out atom. Each try writes an InChI, whose cost grows with the atoms:
+// the held-out atoms, and the variants, take at most so many tries, and
+// fewer for a large structure.
 constexpr size_t maxHydrogenChoices = 32;
 constexpr size_t maxPlacements = 1024;
+constexpr size_t minPlacements = 64;
+constexpr size_t placementAtoms = 32 * maxPlacements;
+
+size_t placementsFor(size_t atoms) {
+    return std::clamp(placementAtoms / std::max<size_t>(atoms, 1), minPlacements, maxPlacements);
+}
 
 bool placesStructures(const std::string& inchi, const hydrogenLayer_c& layer) {
     const std::string numbered = numberedLayers(inchi);
@@ -129,9 +137,10 @@ structurePlacements_c::structurePlacements_c(const std::string& inchi, const inc
         bond.order = INCHI_BOND_TYPE_SINGLE;
     }
     choices_ = hydrogenChoices(groups_, spare_, maxHydrogenChoices);
-    while (heldOutCount() > maxPlacements && !sites_.empty())
+    const size_t most = placementsFor(base_.atoms.size());
+    while (heldOutCount() > most && !sites_.empty())
         sites_.pop_back();
-    while (count() - heldOutCount() > maxPlacements && !variants_.empty())
+    while (count() - heldOutCount() > most && !variants_.empty())
         variants_.pop_back();
 }
 
