@@ -102,6 +102,21 @@ class DaskRunnerTest(unittest.TestCase):
         self.assertEqual(status, 2)
         self.assertRegex(err.decode(), r"^tavr-inchi-dask: shard 0/2 failed twice: tavr-inchi ended with status 9")
 
+    def test_an_input_that_changes_while_shards_read_it_fails_the_run(self):
+        # Every shard's tool first adds a record to the input, as a writer
+        # still filling the file would.
+        records = open(sample("plain2d-sample.sdf"), "rb").read()
+        growing = self.file("growing.sdf", records)
+        tool = self.file("tool.sh", b"#!/bin/sh\nhead -c %d %s >> %s\nexec %s \"$@\"\n"
+                         % (records.index(b"$$$$\n") + 5, growing.encode(), growing.encode(), TOOL.encode()))
+        os.chmod(tool, 0o755)
+        output = os.path.join(self.dir, "out.txt")
+        status, out, err = run([RUNNER] + CLUSTER + ["--shards", "3", "--tool", tool, "write", "-o", output, growing])
+        self.assertEqual(status, 2)
+        self.assertIn(growing.encode() + b" changed while the shards read it", err)
+        self.assertFalse(os.path.exists(output))
+        self.assertTrue(os.path.exists(output + ".partial"))
+
     def test_a_command_line_the_tool_refuses_is_told_once(self):
         status, out, err = run([RUNNER] + CLUSTER + ["--shards", "3", "write", "--bogus", sample("edge-sample.sdf")])
         self.assertEqual((status, out), (2, b""))
