@@ -77,6 +77,10 @@ const hardCase_c hardCases[] = {
     {"relative stereo", "InChI=1/C4H10O/c1-3-4(2)5/h4-5H,3H2,1-2H3/t4-/s2", "SUCF"},
     {"absolute stereo under SUCF", "InChI=1/C4H10O/c1-3-4(2)5/h4-5H,3H2,1-2H3/t4-/m1/s1", "SUCF"},
     {"racemic stereo", "InChI=1/C8H16/c1-7-5-3-4-6-8(7)2/h7-8H,3-6H2,1-2H3/t7-,8-/s3", "SRac"},
+    {"trans double bond in an eight-membered ring", "InChI=1S/C8H14/c1-2-4-6-8-7-5-3-1/h1-2H,3-8H2/b2-1+", ""},
+    {"trans double bond in a bridged bicycle's eight-membered ring, fixed H",
+     "InChI=1/C12H22N2S/c1-11(2)9-5-7-12(3,8-6-9)15-10(13-4)14-11/h9H,5-8H2,1-4H3,(H,13,14)/f/h13H/b14-10+",
+     "FixedH"},
     {"cis double bond in a macrocycle", "InChI=1S/C14H26/c1-2-4-6-8-10-12-14-13-11-9-7-5-3-1/h1-2H,3-14H2/b2-1-",
      ""},
     {"polyene macrolide, isotopic",
@@ -151,8 +155,8 @@ TEST(NoAuxReadTest, WhatCannotBeDrawnFailsWithTheReason) {
         {"InChI=1S/301CH4/h301*1H4", "the structure has 301 atoms; the layout takes at most 300"},
         {"InChI=1S/2C4H6N2O2.Cu/c2*1-3(5-7)4(2)6-8;/h2*1-2H3;/q+1;;+1/b5-3+;;",
          "the InChI library rebuilt a structure that does not give the InChI back: "},
-        {"InChI=1S/C8H14/c1-2-4-6-8-7-5-3-1/h1-2H,3-8H2/b2-1+",
-         "the layout draws the double bond between atom 1 and atom 2, which is part of a ring, cis"},
+        {"InChI=1S/C14H24/c1-2-6-10-14-12-8-4-3-7-11-13(14)9-5-1/h1-12H2/b14-13+",
+         "the layout draws the double bond between atom 13 and atom 14, which is part of a ring, cis"},
     };
     scratchDir_c dir;
     std::string text;
