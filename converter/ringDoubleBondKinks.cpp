@@ -1,9 +1,9 @@
 #include "converter/ringDoubleBondKinks.h"
 
-#include <cmath>
 #include <tuple>
 
 #include "converter/bondCrossings.h"
+#include "converter/clearDoubleBonds.h"
 #include "converter/drawingCheck.h"
 #include "converter/layoutRelaxation.h"
 #include "converter/pointMoves.h"
@@ -18,10 +18,6 @@ namespace {
 // Most ring atoms a kink moves: each longer kink is one more drawing to
 // relax, and beyond a few atoms a kink no longer reads as one.
 constexpr size_t longestKink = 3;
-
-// A neighbour of a double bond's end drawn closer to the bond's line than
-// this angle reads as in line with it, whatever side it lies on.
-const double clearAngleSine = std::sin(15 * M_PI / 180);
 
 // The atoms that hang on atom by bonds out of rings: the substituents that
 // move with it. None of them leads back to the atom's ring.
@@ -68,10 +64,12 @@ std::vector<point2d_c> reflected(const std::vector<point2d_c>& points, const std
 // The redrawings to try, the most readable first. A kink reflects the ring
 // path that starts at one end of the bond, away from the other end, across
 // the line from that other end to the first ring atom beyond the path, so
-// that every bond keeps its length: one atom (its substituents reflected
-// along, into the ring, or carried along unturned, out of it), then longer
-// paths up to an atom where rings meet. Last, the reflection of either
-// end's ring neighbour across the double bond, which stretches a bond.
+// that every bond keeps its length: one atom, then longer paths up to an
+// atom where rings meet. The substituents of the path are reflected along:
+// a kinked atom's substituent then points into the ring, the one side
+// where it stands apart from both ring bonds. Last, the reflection of
+// either end's ring neighbour across the double bond, which stretches a
+// bond.
 std::vector<std::vector<point2d_c>> redrawings(const neighbourLists_t& lists, const std::vector<char>& inRing,
                                                const std::vector<point2d_c>& points, size_t end1, size_t end2) {
     std::vector<std::vector<point2d_c>> kinks, neighbourMoves;
@@ -83,18 +81,9 @@ std::vector<std::vector<point2d_c>> redrawings(const neighbourLists_t& lists, co
             if (next < 0 || size_t(next) == other)
                 break;
             const size_t pivot = size_t(next);
-            const size_t hangingFrom = moved.size() + 1;
             moved.push_back(atom);
             addHanging(lists, inRing, atom, moved);
             kinks.push_back(reflected(points, moved, points[other], points[pivot]));
-            if (length == 1 && moved.size() > 1) {
-                std::vector<point2d_c> carried = points;
-                carried[end] = kinks.back()[end];
-                const double dx = carried[end].x - points[end].x, dy = carried[end].y - points[end].y;
-                for (size_t k = hangingFrom; k < moved.size(); ++k)
-                    carried[moved[k]] = {points[moved[k]].x + dx, points[moved[k]].y + dy};
-                kinks.push_back(carried);
-            }
             if (length == 1 && onlyOtherRingNeighbour(lists, inRing, pivot, end) >= 0) {
                 std::vector<size_t> neighbour{pivot};
                 addHanging(lists, inRing, pivot, neighbour);
@@ -121,24 +110,6 @@ bool keepsTheRest(const inchiStructure_c& structure, const structureStereo_c& e,
     for (const structureStereo_c& other : structure.stereo)
         if (statesDoubleBondGeometry(other) && drawnAsStated(drawn, other) && !drawnAsStated(redrawn, other))
             return false;
-    return true;
-}
-
-// Whether every neighbour of the bond's ends stands clear of the bond's
-// line: the relaxation may pull a kinked atom almost straight, which shows
-// no geometry to a reader.
-bool drawnClear(const neighbourLists_t& lists, const std::vector<point2d_c>& points, size_t end1, size_t end2) {
-    for (const auto& [end, other] : {std::pair<size_t, size_t>{end1, end2}, {end2, end1}}) {
-        const double ax = points[other].x - points[end].x, ay = points[other].y - points[end].y;
-        for (const neighbour_c& n : lists[end]) {
-            if (n.atom == other)
-                continue;
-            const double bx = points[n.atom].x - points[end].x, by = points[n.atom].y - points[end].y;
-            const double scale = std::hypot(ax, ay) * std::hypot(bx, by);
-            if (scale <= 0 || std::abs(ax * by - ay * bx) < clearAngleSine * scale)
-                return false;
-        }
-    }
     return true;
 }
 
@@ -172,10 +143,8 @@ bool kinkRingDoubleBond(const inchiStructure_c& structure, const structureStereo
         if (!keepsTheRest(structure, e, points, redrawn))
             continue;
         // The relaxation keeps the sides of ring double bonds, this one's
-        // among them; where it draws the bond unclear, the redrawing as it
-        // is may still be the better one.
-        consider(relaxedLayout(redrawn, bonds, stereoBonds));
-        consider(redrawn);
+        // among them, and the neighbours of those drawn clear clear.
+        consider(relaxedLayout(redrawn, bonds, stereoBonds, true));
     }
     if (found)
         points = std::move(best);

@@ -7,8 +7,9 @@
 // given a kink at the bond: one end is reflected across the line through its
 // two ring neighbours, so that the ring turns one way at one end and the
 // other way at the other end, which shows the other geometry and keeps every
-// ring bond's length. Where no kink shows it, one end's ring neighbour is
-// reflected across the double bond, a drawing the relaxation then evens out.
+// ring bond's length; a longer path from that end may be reflected so
+// instead. Where no kink shows it, one end's ring neighbour is reflected
+// across the double bond, a drawing the relaxation then evens out.
 
 #include <vector>
 
