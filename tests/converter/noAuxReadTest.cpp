@@ -11,6 +11,7 @@
 #include <inchi_api.h>
 
 #include "converter/bondCrossings.h"
+#include "converter/clearDoubleBonds.h"
 #include "converter/doubleBondGeometry.h"
 #include "converter/drawingCheck.h"
 #include "converter/stereoGeometry.h"
@@ -345,6 +346,31 @@ TEST(NoAuxReadTest, NeighbourInLineIsBentToTheGeometryAsked) {
     } catch (const converter_n::stereoDrawingError_c& error) {
         EXPECT_STREQ(error.what(), "the layout draws the double bond between atom 2 and atom 3 with a neighbour in line with it");
     }
+}
+
+// A trans double bond in a ring the layout draws as a polygon (every ring
+// bond cis) is drawn with a kink in the ring: the geometry asked for, every
+// bond its length, and the ring neighbours clear of the bond's line.
+TEST(NoAuxReadTest, RingDoubleBondDrawnCisIsKinkedTrans) {
+    using converter_n::point2d_c;
+    constexpr size_t ringSize = 8;
+    converter_n::inchiStructure_c structure;
+    std::vector<point2d_c> points;
+    const double radius = converter_n::layoutBondLength / (2 * std::sin(M_PI / ringSize));
+    for (size_t k = 0; k < ringSize; ++k) {
+        structure.atoms.push_back({"C"});
+        structure.bonds.push_back({k, (k + 1) % ringSize, k == 0 ? INCHI_BOND_TYPE_DOUBLE : INCHI_BOND_TYPE_SINGLE});
+        points.push_back({radius * std::cos(2 * M_PI * double(k) / ringSize),
+                          radius * std::sin(2 * M_PI * double(k) / ringSize)});
+    }
+    structure.stereo = {{converter_n::structureStereo_c::kind_e::doubleBond, INCHI_PARITY_EVEN, -1, {7, 0, 1, 2}}};
+    ASSERT_EQ(converter_n::drawnSameSide(points, 7, 0, 1, 2), 1);
+    EXPECT_TRUE(converter_n::placeDoubleBonds(structure, points));
+    EXPECT_EQ(converter_n::drawnSameSide(points, 7, 0, 1, 2), -1);
+    for (const converter_n::structureBond_c& b : structure.bonds)
+        EXPECT_NEAR(std::hypot(points[b.second].x - points[b.first].x, points[b.second].y - points[b.first].y),
+                    converter_n::layoutBondLength, 1e-9);
+    EXPECT_TRUE(converter_n::drawnClear(converter_n::neighbourLists(structure), points, 0, 1));
 }
 
 // Two substituents drawn onto one spot are parted by turning one of them,
