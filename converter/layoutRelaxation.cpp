@@ -123,9 +123,9 @@ std::vector<int> doubleBondSides(const std::vector<point2d_c>& p, const std::vec
 }
 
 // Whether a repair keeps every ring stereo bond's neighbours on the sides
-// the drawing given has them: the geometry asked of a ring double bond
-// cannot be put right after the layout, and relaxing a ring may turn it
-// over.
+// the drawing given has them: relaxing a ring may turn such a bond over,
+// and after the layout only a kink of its ring, where one fits, puts it
+// right again.
 bool keepsDoubleBondSides(const std::vector<int>& given, const std::vector<int>& repaired) {
     for (size_t k = 0; k < given.size(); ++k)
         if (given[k] != 0 && repaired[k] != given[k])
