@@ -178,8 +178,9 @@ std::vector<point2d_c> relaxedLayout(const std::vector<point2d_c>& points, const
     // crossing.
     const auto consider = [&](std::vector<point2d_c> candidate) {
         const size_t faults = drawingFaultCount(candidate, bonds);
-        if (faults > fewest || !keepsDoubleBondSides(sides, doubleBondSides(candidate, bonds, ringStereoBonds, bonded)) ||
-            (keepClear && !keepsDoubleBondsClear(clear, clearDoubleBonds(candidate, bonds, ringStereoBonds, bonded))))
+        if (faults > fewest || !keepsDoubleBondSides(sides, doubleBondSides(candidate, bonds, ringStereoBonds, bonded)))
+            return;
+        if (keepClear && !keepsDoubleBondsClear(clear, clearDoubleBonds(candidate, bonds, ringStereoBonds, bonded)))
             return;
         const size_t crossed = bondCrossings(candidate, bonds);
         if (faults < fewest || crossed < crossings) {

@@ -115,8 +115,7 @@ bool keepsTheRest(const inchiStructure_c& structure, const structureStereo_c& e,
 
 }  // namespace
 
-bool kinkRingDoubleBond(const inchiStructure_c& structure, const structureStereo_c& e,
-                        std::vector<point2d_c>& points) {
+bool kinkRingDoubleBond(const inchiStructure_c& structure, const structureStereo_c& e, std::vector<point2d_c>& points) {
     const size_t end1 = e.atoms[1], end2 = e.atoms[2];
     if (bondBetween(structure, end1, end2) < 0)
         return false;

@@ -25,7 +25,6 @@ namespace converter_n {
 // one with the fewest drawing faults once relaxed, then the fewest bonds
 // crossing, the first of them on a tie. False, points unchanged, when there
 // is none.
-bool kinkRingDoubleBond(const inchiStructure_c& structure, const structureStereo_c& e,
-                        std::vector<point2d_c>& points);
+bool kinkRingDoubleBond(const inchiStructure_c& structure, const structureStereo_c& e, std::vector<point2d_c>& points);
 
 }  // namespace converter_n
