@@ -7,6 +7,7 @@
 #include <deque>
 
 #include "converter/pointMoves.h"
+#include "converter/ringDoubleBondKinks.h"
 #include "converter/stereoGeometry.h"
 
 namespace converter_n {
@@ -133,6 +134,10 @@ bool placeDoubleBonds(const inchiStructure_c& structure, std::vector<point2d_c>&
         }
         const std::vector<size_t> chain = doubleBondChain(lists, structure, end1, end2);
         const std::vector<size_t> side = chain.size() < 2 ? std::vector<size_t>() : farSide(lists, chain);
+        if (side.empty() && kinkRingDoubleBond(structure, e, points)) {
+            moved = true;
+            continue;
+        }
         if (side.empty())
             throw stereoDrawingError_c("the layout draws " + name + ", which is part of a ring, " +
                                        (wanted == 1 ? "trans" : "cis"));

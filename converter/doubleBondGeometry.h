@@ -1,8 +1,8 @@
 #pragma once
 // Double bonds and cumulenes drawn with the geometry the InChI gives them.
 // The layout is asked for it; where it draws a bond the other way, the part
-// of the structure beyond one end is reflected across the bond's axis, which
-// needs a bond that is no part of a ring.
+// of the structure beyond one end is reflected across the bond's axis; a
+// ring bond is redrawn with a kink in its ring (ringDoubleBondKinks.h).
 
 #include <stdexcept>
 #include <vector>

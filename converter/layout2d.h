@@ -3,7 +3,8 @@
 // regular polygons, chains zigzag, components side by side, bond length
 // layoutBondLength. Double bonds that carry a cis or trans mark are drawn so
 // where CoordgenLibs can. A drawing with a ring bond the other way, which no
-// later reflection can mend, is made once more with each bond's Z or E form
+// later reflection can mend (a kink of its ring, ringDoubleBondKinks.h,
+// draws it less evenly), is made once more with each bond's Z or E form
 // set as well: the form CoordgenLibs' macrocycle drawing keeps.
 
 #include <cstddef>

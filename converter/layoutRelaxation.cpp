@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "converter/bondCrossings.h"
+#include "converter/clearDoubleBonds.h"
 #include "converter/drawingCheck.h"
 #include "converter/neighbourLists.h"
 #include "converter/pointGrid.h"
@@ -122,9 +123,9 @@ std::vector<int> doubleBondSides(const std::vector<point2d_c>& p, const std::vec
 }
 
 // Whether a repair keeps every ring stereo bond's neighbours on the sides
-// the drawing given has them: the geometry asked of a ring double bond
-// cannot be put right after the layout, and relaxing a ring may turn it
-// over.
+// the drawing given has them: relaxing a ring may turn such a bond over,
+// and after the layout only a kink of its ring, where one fits, puts it
+// right again.
 bool keepsDoubleBondSides(const std::vector<int>& given, const std::vector<int>& repaired) {
     for (size_t k = 0; k < given.size(); ++k)
         if (given[k] != 0 && repaired[k] != given[k])
@@ -132,10 +133,30 @@ bool keepsDoubleBondSides(const std::vector<int>& given, const std::vector<int>&
     return true;
 }
 
+// Which of the double bonds given are drawn clear of their neighbours.
+std::vector<char> clearDoubleBonds(const std::vector<point2d_c>& p, const std::vector<layoutBond_c>& bonds,
+                                   const std::vector<size_t>& doubleBonds, const neighbourLists_t& bonded) {
+    std::vector<char> clear;
+    for (size_t k : doubleBonds)
+        clear.push_back(drawnClear(bonded, p, bonds[k].first, bonds[k].second));
+    return clear;
+}
+
+// Whether a repair keeps every ring stereo bond that the drawing given
+// shows clear of its neighbours so: relaxing a kinked ring may pull a
+// neighbour almost in line, where a reader no longer sees its side, to
+// part it from an atom the kink brought close.
+bool keepsDoubleBondsClear(const std::vector<char>& given, const std::vector<char>& repaired) {
+    for (size_t k = 0; k < given.size(); ++k)
+        if (given[k] && !repaired[k])
+            return false;
+    return true;
+}
+
 }  // namespace
 
 std::vector<point2d_c> relaxedLayout(const std::vector<point2d_c>& points, const std::vector<layoutBond_c>& bonds,
-                                     const std::vector<size_t>& stereoBonds) {
+                                     const std::vector<size_t>& stereoBonds, bool keepClear) {
     size_t fewest = drawingFaultCount(points, bonds);
     if (fewest == 0)
         return points;
@@ -150,12 +171,16 @@ std::vector<point2d_c> relaxedLayout(const std::vector<point2d_c>& points, const
         if (inRing[k])
             ringStereoBonds.push_back(k);
     const std::vector<int> sides = doubleBondSides(points, bonds, ringStereoBonds, bonded);
+    const std::vector<char> clear =
+        keepClear ? clearDoubleBonds(points, bonds, ringStereoBonds, bonded) : std::vector<char>();
     // The candidates in the order of how little they change the drawing; a
     // later one is taken only with fewer faults, or as many and fewer bonds
     // crossing.
     const auto consider = [&](std::vector<point2d_c> candidate) {
         const size_t faults = drawingFaultCount(candidate, bonds);
         if (faults > fewest || !keepsDoubleBondSides(sides, doubleBondSides(candidate, bonds, ringStereoBonds, bonded)))
+            return;
+        if (keepClear && !keepsDoubleBondsClear(clear, clearDoubleBonds(candidate, bonds, ringStereoBonds, bonded)))
             return;
         const size_t crossed = bondCrossings(candidate, bonds);
         if (faults < fewest || crossed < crossings) {

@@ -16,8 +16,10 @@ namespace converter_n {
 // Of the drawing given and its repaired forms, the one with the fewest
 // drawing faults, the given one when none has fewer. A repaired form keeps
 // the neighbours of each stereo double bond (indices in bonds) that lies in
-// a ring on the sides the given drawing has them.
+// a ring on the sides the given drawing has them; with keepClear, also
+// clear of the bond's line where the given drawing has them so
+// (clearDoubleBonds.h), as a redrawn ring bond needs.
 std::vector<point2d_c> relaxedLayout(const std::vector<point2d_c>& points, const std::vector<layoutBond_c>& bonds,
-                                     const std::vector<size_t>& stereoBonds);
+                                     const std::vector<size_t>& stereoBonds, bool keepClear = false);
 
 }  // namespace converter_n

@@ -11,6 +11,7 @@
 #include <inchi_api.h>
 
 #include "converter/bondCrossings.h"
+#include "converter/clearDoubleBonds.h"
 #include "converter/doubleBondGeometry.h"
 #include "converter/drawingCheck.h"
 #include "converter/stereoGeometry.h"
@@ -98,6 +99,10 @@ const hardCase_c hardCases[] = {
     {"relative stereo", "InChI=1/C4H10O/c1-3-4(2)5/h4-5H,3H2,1-2H3/t4-/s2", "SUCF"},
     {"absolute stereo under SUCF", "InChI=1/C4H10O/c1-3-4(2)5/h4-5H,3H2,1-2H3/t4-/m1/s1", "SUCF"},
     {"racemic stereo", "InChI=1/C8H16/c1-7-5-3-4-6-8(7)2/h7-8H,3-6H2,1-2H3/t7-,8-/s3", "SRac"},
+    {"trans double bond in an eight-membered ring", "InChI=1S/C8H14/c1-2-4-6-8-7-5-3-1/h1-2H,3-8H2/b2-1+", ""},
+    {"trans double bond in a bridged bicycle's eight-membered ring, fixed H",
+     "InChI=1/C12H22N2S/c1-11(2)9-5-7-12(3,8-6-9)15-10(13-4)14-11/h9H,5-8H2,1-4H3,(H,13,14)/f/h13H/b14-10+",
+     "FixedH"},
     {"cis double bond in a macrocycle", "InChI=1S/C14H26/c1-2-4-6-8-10-12-14-13-11-9-7-5-3-1/h1-2H,3-14H2/b2-1-",
      ""},
     {"polyene macrolide, isotopic",
@@ -172,8 +177,8 @@ TEST(NoAuxReadTest, WhatCannotBeDrawnFailsWithTheReason) {
         {"InChI=1S/301CH4/h301*1H4", "the structure has 301 atoms; the layout takes at most 300"},
         {"InChI=1S/C10H15O6/c1-9(11)15-7-5-13-3-4-14-6-8-16-10(2)12/h3-8H2,1H3/i1+1",
          "the InChI library rebuilt a structure that does not give the InChI back: "},
-        {"InChI=1S/C8H14/c1-2-4-6-8-7-5-3-1/h1-2H,3-8H2/b2-1+",
-         "the layout draws the double bond between atom 1 and atom 2, which is part of a ring, cis"},
+        {"InChI=1S/C14H24/c1-2-6-10-14-12-8-4-3-7-11-13(14)9-5-1/h1-12H2/b14-13+",
+         "the layout draws the double bond between atom 13 and atom 14, which is part of a ring, cis"},
     };
     scratchDir_c dir;
     std::string text;
@@ -362,6 +367,31 @@ TEST(NoAuxReadTest, NeighbourInLineIsBentToTheGeometryAsked) {
     } catch (const converter_n::stereoDrawingError_c& error) {
         EXPECT_STREQ(error.what(), "the layout draws the double bond between atom 2 and atom 3 with a neighbour in line with it");
     }
+}
+
+// A trans double bond in a ring the layout draws as a polygon (every ring
+// bond cis) is drawn with a kink in the ring: the geometry asked for, every
+// bond its length, and the ring neighbours clear of the bond's line.
+TEST(NoAuxReadTest, RingDoubleBondDrawnCisIsKinkedTrans) {
+    using converter_n::point2d_c;
+    constexpr size_t ringSize = 8;
+    converter_n::inchiStructure_c structure;
+    std::vector<point2d_c> points;
+    const double radius = converter_n::layoutBondLength / (2 * std::sin(M_PI / ringSize));
+    for (size_t k = 0; k < ringSize; ++k) {
+        structure.atoms.push_back({"C"});
+        structure.bonds.push_back({k, (k + 1) % ringSize, k == 0 ? INCHI_BOND_TYPE_DOUBLE : INCHI_BOND_TYPE_SINGLE});
+        points.push_back({radius * std::cos(2 * M_PI * double(k) / ringSize),
+                          radius * std::sin(2 * M_PI * double(k) / ringSize)});
+    }
+    structure.stereo = {{converter_n::structureStereo_c::kind_e::doubleBond, INCHI_PARITY_EVEN, -1, {7, 0, 1, 2}}};
+    ASSERT_EQ(converter_n::drawnSameSide(points, 7, 0, 1, 2), 1);
+    EXPECT_TRUE(converter_n::placeDoubleBonds(structure, points));
+    EXPECT_EQ(converter_n::drawnSameSide(points, 7, 0, 1, 2), -1);
+    for (const converter_n::structureBond_c& b : structure.bonds)
+        EXPECT_NEAR(std::hypot(points[b.second].x - points[b.first].x, points[b.second].y - points[b.first].y),
+                    converter_n::layoutBondLength, 1e-9);
+    EXPECT_TRUE(converter_n::drawnClear(converter_n::neighbourLists(structure), points, 0, 1));
 }
 
 // Two substituents drawn onto one spot are parted by turning one of them,
