@@ -83,16 +83,7 @@ void takeDisconnectedDoubleBonds(const inchiStructure_c& disconnected, const std
 
 }  // namespace
 
-bool takeDisconnectedLayer(const std::string& inchi, inchiStructure_c& structure) {
-    const size_t reconnected = inchi.find("/r");
-    if (reconnected == std::string::npos)
-        return false;
-    inchiStructure_c disconnected;
-    try {
-        disconnected = structureFromInchi(inchi.substr(0, reconnected));
-    } catch (const inchiStructureError_c&) {
-        return false;
-    }
+bool takeDisconnectedLayer(const inchiStructure_c& disconnected, inchiStructure_c& structure) {
     if (disconnected.atoms.size() != structure.atoms.size())
         return false;
     const std::set<std::string> alone = aloneElements(disconnected);

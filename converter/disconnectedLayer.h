@@ -15,10 +15,10 @@
 
 namespace converter_n {
 
-// Takes the disconnected layers' charges, radicals, hydrogens and bond
-// orders into the structure rebuilt from the InChI's reconnected layer;
-// false, leaving the structure as it was, when the InChI has no reconnected
-// layer or the two structures do not match.
-bool takeDisconnectedLayer(const std::string& inchi, inchiStructure_c& structure);
+// Takes the charges, radicals, hydrogens and bond orders of the structure of
+// the InChI's main (disconnected) layers into the structure rebuilt from its
+// reconnected layer; false, leaving the structure as it was, when the two
+// structures do not match.
+bool takeDisconnectedLayer(const inchiStructure_c& disconnected, inchiStructure_c& structure);
 
 }  // namespace converter_n

@@ -3,6 +3,7 @@
 #include <inchi_api.h>
 
 #include <functional>
+#include <optional>
 
 #include "converter/disconnectedLayer.h"
 #include "converter/doubleBondGeometry.h"
@@ -79,14 +80,15 @@ std::string writtenInchi(const driverModule_c& driver, refhost::refMolecule_c& d
     return text.substr(0, text.find('\n'));
 }
 
-// Tries the structure's placements until the drawing gives the InChI back;
-// the InChI last written.
-std::string placeStructures(const driverModule_c& driver, const std::string& inchi, const inchiStructure_c& structure,
-                          const built_c& built, const std::string& words, refhost::refMolecule_c& molecule,
-                          std::string written) {
+// Tries the structure's placements until the drawing gives the InChI back:
+// the placement that did, if one did. written: the InChI last written.
+std::optional<inchiStructure_c> placeStructures(const driverModule_c& driver, const std::string& inchi,
+                                                const inchiStructure_c& structure, const built_c& built,
+                                                const std::string& words, refhost::refMolecule_c& molecule,
+                                                std::string& written) {
     for (hydrogenSource_e source : {hydrogenSource_e::layer, hydrogenSource_e::library}) {
         const structurePlacements_c placements(inchi, structure, source);
-        for (size_t k = 0; k < placements.count() && written != inchi; ++k) {
+        for (size_t k = 0; k < placements.count(); ++k) {
             const inchiStructure_c placed = placements.placement(k);
             takeStructure(placed, built, molecule);
             written = writtenInchi(driver, molecule, words);
@@ -94,9 +96,104 @@ std::string placeStructures(const driverModule_c& driver, const std::string& inc
             // InChI leaves undefined.
             if (written != inchi && markUndefinedDoubleBonds(placed, built, inchi, written, molecule))
                 written = writtenInchi(driver, molecule, words);
+            if (written == inchi)
+                return placed;
         }
     }
-    return written;
+    return std::nullopt;
+}
+
+// What drawing a structure came to: why it failed (empty when it did not),
+// and the structure as drawn, whose charges, radicals, hydrogens and bond
+// orders give the InChI back.
+struct drawing_c {
+    std::string failure;
+    inchiStructure_c drawn;
+};
+
+drawing_c drawStructure(const driverModule_c& driver, const std::string& inchi, inchiStructure_c structure,
+                        refhost::refMolecule_c& molecule) {
+    makeIsotopicHydrogensExplicit(structure);
+    if (structure.atoms.size() > maxLayoutAtoms)
+        return {"the structure has " + std::to_string(structure.atoms.size()) + " atoms; the layout takes at most " +
+                    std::to_string(maxLayoutAtoms),
+                {}};
+    std::vector<point2d_c> points = layoutOf(structure);
+    // A double bond put right by reflecting one side may bring that side
+    // onto the other: the drawing is evened out again, and checked again.
+    if (placeDoubleBonds(structure, points)) {
+        points = relaxedLayout(points, layoutBonds(structure), stereoDoubleBonds(structure));
+        placeDoubleBonds(structure, points);
+    }
+    const stereoMarks_c marks = stereoMarks(structure, points);
+    const identifierOptions_c options = identifierOptions(inchi);
+    const built_c built = buildMolecule(structure, points, hiddenHydrogens(structure), marks, options.chiral, molecule);
+    // The remedies may change the structure; the placements start from
+    // the one the library rebuilt.
+    const inchiStructure_c rebuilt = structure;
+    // Each remedy changes the drawing where its InChI differs from the
+    // one read, in turn, until the two are the same.
+    const std::function<bool(const std::string&)> remedies[] = {
+        [&](const std::string& written) { return markUndefinedDoubleBonds(structure, built, inchi, written, molecule); },
+        [&](const std::string& written) {
+            return flipMisdrawnCentres(structure, built, marks, inchi, written, molecule);
+        },
+        [&](const std::string&) {
+            fixHydrogens(structure, built.atoms, molecule);
+            return true;
+        },
+        [&](const std::string&) { return markDoubleBondsWithoutStereo(structure, built, inchi, molecule); },
+        [&](const std::string&) {
+            if (!separateOxoCharges(structure, built, molecule))
+                return false;
+            fixHydrogens(structure, built.atoms, molecule);
+            return true;
+        },
+    };
+    std::string written = writtenInchi(driver, molecule, options.words);
+    for (const auto& remedy : remedies) {
+        if (written == inchi)
+            return {{}, structure};
+        if (remedy(written))
+            written = writtenInchi(driver, molecule, options.words);
+    }
+    if (written == inchi)
+        return {{}, structure};
+    if (!structure.warning.empty()) {
+        if (std::optional<inchiStructure_c> placed =
+                placeStructures(driver, inchi, rebuilt, built, options.words, molecule, written))
+            return {{}, std::move(*placed)};
+        return {"the InChI library rebuilt a structure that does not give the InChI back: " + structure.warning, {}};
+    }
+    if (written.empty())
+        return {"the driver writes no InChI for the structure drawn from the InChI", {}};
+    return {"the structure drawn from the InChI gives " + written + " when written again", {}};
+}
+
+// The structure of the main (disconnected) layers of an InChI with a
+// reconnected layer, which the reconnected one takes its charges, radicals,
+// hydrogens and bond orders from: as the library rebuilds it from those
+// layers, or, where that does not give them back, as drawn from them on its
+// own (made right as any structure is). None without a reconnected layer.
+std::optional<inchiStructure_c> disconnectedStructure(const driverModule_c& driver, const std::string& inchi) {
+    const size_t reconnected = inchi.find("/r");
+    if (reconnected == std::string::npos)
+        return std::nullopt;
+    const std::string mainLayers = inchi.substr(0, reconnected);
+    try {
+        inchiStructure_c structure = structureFromInchi(mainLayers);
+        if (structure.warning.empty())
+            return structure;
+        refhost::refMolecule_c scratch;
+        drawing_c drawing = drawStructure(driver, mainLayers, structure, scratch);
+        if (drawing.failure.empty())
+            return std::move(drawing.drawn);
+        return structure;
+    } catch (const inchiStructureError_c&) {
+        return std::nullopt;
+    } catch (const stereoDrawingError_c&) {
+        return structureFromInchi(mainLayers);
+    }
 }
 
 }  // namespace
@@ -107,62 +204,9 @@ std::string drawInchi(const driverModule_c& driver, const std::string& inchi, re
         // The library warns when the structure it rebuilt does not give the
         // InChI back; for a metal compound the main layers tell the rest.
         if (!structure.warning.empty())
-            takeDisconnectedLayer(inchi, structure);
-        makeIsotopicHydrogensExplicit(structure);
-        if (structure.atoms.size() > maxLayoutAtoms)
-            return "the structure has " + std::to_string(structure.atoms.size()) + " atoms; the layout takes at most " +
-                   std::to_string(maxLayoutAtoms);
-        std::vector<point2d_c> points = layoutOf(structure);
-        // A double bond put right by reflecting one side may bring that side
-        // onto the other: the drawing is evened out again, and checked again.
-        if (placeDoubleBonds(structure, points)) {
-            points = relaxedLayout(points, layoutBonds(structure), stereoDoubleBonds(structure));
-            placeDoubleBonds(structure, points);
-        }
-        const stereoMarks_c marks = stereoMarks(structure, points);
-        const identifierOptions_c options = identifierOptions(inchi);
-        const built_c built =
-            buildMolecule(structure, points, hiddenHydrogens(structure), marks, options.chiral, molecule);
-        // The remedies may change the structure; the placements start from
-        // the one the library rebuilt.
-        const inchiStructure_c rebuilt = structure;
-        // Each remedy changes the drawing where its InChI differs from the
-        // one read, in turn, until the two are the same.
-        const std::function<bool(const std::string&)> remedies[] = {
-            [&](const std::string& written) {
-                return markUndefinedDoubleBonds(structure, built, inchi, written, molecule);
-            },
-            [&](const std::string& written) {
-                return flipMisdrawnCentres(structure, built, marks, inchi, written, molecule);
-            },
-            [&](const std::string&) {
-                fixHydrogens(structure, built.atoms, molecule);
-                return true;
-            },
-            [&](const std::string&) { return markDoubleBondsWithoutStereo(structure, built, inchi, molecule); },
-            [&](const std::string&) {
-                if (!separateOxoCharges(structure, built, molecule))
-                    return false;
-                fixHydrogens(structure, built.atoms, molecule);
-                return true;
-            },
-        };
-        std::string written = writtenInchi(driver, molecule, options.words);
-        for (const auto& remedy : remedies) {
-            if (written == inchi)
-                return {};
-            if (remedy(written))
-                written = writtenInchi(driver, molecule, options.words);
-        }
-        if (written != inchi && !structure.warning.empty())
-            written = placeStructures(driver, inchi, rebuilt, built, options.words, molecule, written);
-        if (written == inchi)
-            return {};
-        if (!structure.warning.empty())
-            return "the InChI library rebuilt a structure that does not give the InChI back: " + structure.warning;
-        if (written.empty())
-            return "the driver writes no InChI for the structure drawn from the InChI";
-        return "the structure drawn from the InChI gives " + written + " when written again";
+            if (const std::optional<inchiStructure_c> disconnected = disconnectedStructure(driver, inchi))
+                takeDisconnectedLayer(*disconnected, structure);
+        return drawStructure(driver, inchi, std::move(structure), molecule).failure;
     } catch (const inchiStructureError_c& error) {
         return error.what();
     } catch (const stereoDrawingError_c& error) {

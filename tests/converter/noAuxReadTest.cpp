@@ -85,6 +85,10 @@ const hardCase_c hardCases[] = {
      "h1-4H3",
      "RecMet"},
     {"azide reconnected", "InChI=1/N3.Na/c1-3-2;/q-1;+1/rN3Na/c1-2-3-4", "RecMet"},
+    {"metal reconnected, main layers the library rebuilds wrong",
+     "InChI=1/2C4H6N2O2.Cu/c2*1-3(5-7)4(2)6-8;/h2*1-2H3;/q+1;;+1/b5-3+;;/rC8H12CuN4O4/"
+     "c1-5-6(2)11(15)9(10(5)14)12(16)7(3)8(4)13(9)17/h1-4H3/q+2",
+     "RecMet"},
     {"radical beside nitric acid, fixed H",
      "InChI=1/C14H15ClN5.HNO3/c1-4-20(5-2)13(16)19-14-17-9(3)11-8-10(15)6-7-12(11)18-14;2-1(3)4/h6-8H,4-5H2,1-2H3,"
      "(H2,16,17,18,19);(H,2,3,4)/f/h16,19H;2H",
