@@ -55,6 +55,13 @@ private:
     // one the library's bond orders give it (a sulfur the library made a
     // cation with five bonds is a neutral one with six).
     int spareOf(size_t atom, int charge, int addedHydrogens, bool chargeTaken) const;
+    // base_'s hydrogens as the layer fixes them; a mobile group's atoms get
+    // none (the matching places them), or the library's under fixed
+    // hydrogens.
+    void takeLayerHydrogens(const hydrogenLayer_c& layer, bool fixedHydrogens);
+    // The valences of base_ and of the library's structure, the sites, and
+    // base_'s bonds made single.
+    void takeValences();
 
     inchiStructure_c base_;              // with the layer's fixed hydrogens, every bond single
     std::vector<int> libraryOrders_;     // by bond: the order the library gave it
