@@ -66,18 +66,6 @@ std::vector<size_t> farSide(const std::vector<std::vector<neighbour_c>>& lists, 
     return side;
 }
 
-void reflect(std::vector<point2d_c>& points, const std::vector<size_t>& atoms, const point2d_c& a,
-             const point2d_c& b) {
-    for (size_t atom : atoms)
-        points[atom] = reflectedAcross(points[atom], a, b);
-}
-
-// Turns the atoms about centre by angle (radians).
-void rotate(std::vector<point2d_c>& points, const std::vector<size_t>& atoms, const point2d_c& centre, double angle) {
-    for (size_t atom : atoms)
-        points[atom] = turnedAbout(points[atom], centre, angle);
-}
-
 bool inLine(const std::vector<point2d_c>& points, size_t neighbour, size_t end, size_t farEnd) {
     return drawnSameSide(points, neighbour, end, farEnd, neighbour) == 0;
 }
@@ -96,9 +84,9 @@ bool bendInLine(const std::vector<std::vector<neighbour_c>>& lists, std::vector<
         const std::vector<size_t> side = farSide(lists, {end, neighbour});
         if (side.empty())
             return false;
-        rotate(points, side, points[end], trigonalTurn);
+        turnAtoms(points, side, points[end], trigonalTurn);
         if (drawnSameSide(points, before, end1, end2, after) == -wanted)
-            rotate(points, side, points[end], -2 * trigonalTurn);
+            turnAtoms(points, side, points[end], -2 * trigonalTurn);
     }
     return true;
 }
@@ -141,7 +129,7 @@ bool placeDoubleBonds(const inchiStructure_c& structure, std::vector<point2d_c>&
         if (side.empty())
             throw stereoDrawingError_c("the layout draws " + name + ", which is part of a ring, " +
                                        (wanted == 1 ? "trans" : "cis"));
-        reflect(points, side, points[end1], points[end2]);
+        reflectAtoms(points, side, points[end1], points[end2]);
         moved = true;
     }
     return moved;

@@ -56,8 +56,7 @@ long onlyOtherRingNeighbour(const neighbourLists_t& lists, const std::vector<cha
 std::vector<point2d_c> reflected(const std::vector<point2d_c>& points, const std::vector<size_t>& atoms,
                                  const point2d_c& a, const point2d_c& b) {
     std::vector<point2d_c> moved = points;
-    for (size_t atom : atoms)
-        moved[atom] = reflectedAcross(points[atom], a, b);
+    reflectAtoms(moved, atoms, a, b);
     return moved;
 }
 
