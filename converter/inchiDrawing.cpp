@@ -180,20 +180,22 @@ std::optional<inchiStructure_c> disconnectedStructure(const driverModule_c& driv
     if (reconnected == std::string::npos)
         return std::nullopt;
     const std::string mainLayers = inchi.substr(0, reconnected);
+    inchiStructure_c structure;
     try {
-        inchiStructure_c structure = structureFromInchi(mainLayers);
-        if (structure.warning.empty())
-            return structure;
+        structure = structureFromInchi(mainLayers);
+    } catch (const inchiStructureError_c&) {
+        return std::nullopt;
+    }
+    if (structure.warning.empty())
+        return structure;
+    try {
         refhost::refMolecule_c scratch;
         drawing_c drawing = drawStructure(driver, mainLayers, structure, scratch);
         if (drawing.failure.empty())
             return std::move(drawing.drawn);
-        return structure;
-    } catch (const inchiStructureError_c&) {
-        return std::nullopt;
     } catch (const stereoDrawingError_c&) {
-        return structureFromInchi(mainLayers);
     }
+    return structure;
 }
 
 }  // namespace
