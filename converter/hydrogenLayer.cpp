@@ -35,8 +35,7 @@ void forEachAtom(const std::string& ranges, Take take) {
 // One component's part, "1-4,18-19H,3H2,(H4-,9,10)": counts by the
 // component's InChI numbers (index 0 unused), and its mobile groups by
 // the same numbers.
-void readPart(const std::string& part, std::vector<int>& counts, bool& chargedGroup,
-              std::vector<mobileGroup_c>& groups) {
+void readPart(const std::string& part, std::vector<int>& counts, std::vector<mobileGroup_c>& groups) {
     size_t at = 0;
     while (at < part.size()) {
         if (part[at] == '(') {
@@ -44,7 +43,6 @@ void readPart(const std::string& part, std::vector<int>& counts, bool& chargedGr
             const std::string group = part.substr(at + 1, close == std::string::npos ? std::string::npos : close - at - 1);
             const size_t comma = group.find(',');
             const std::string head = group.substr(0, comma);
-            chargedGroup = chargedGroup || head.find_first_of("+-") != std::string::npos;
             mobileGroup_c mobile;
             mobile.hydrogens = head.size() > 1 && std::isdigit(static_cast<unsigned char>(head[1]))
                                    ? std::atoi(head.c_str() + 1)
@@ -111,7 +109,7 @@ hydrogenLayer_c hydrogenLayerOf(const std::string& inchi, const inchiStructure_c
                              const std::vector<size_t>& atoms = components[component];
                              std::vector<int> counts(atoms.size() + 1, 0);
                              std::vector<mobileGroup_c> groups;
-                             readPart(part, counts, layer.chargedGroup, groups);
+                             readPart(part, counts, groups);
                              for (size_t k = 0; k < atoms.size(); ++k)
                                  layer.counts[atoms[k]] = counts[k + 1];
                              for (mobileGroup_c& group : groups) {

@@ -4,6 +4,7 @@
 // instead, whose hydrogens it does not place: each group says only how many
 // hydrogens its atoms hold between them.
 
+#include <algorithm>
 #include <vector>
 
 #include "converter/inchiStructure.h"
@@ -21,8 +22,12 @@ struct hydrogenLayer_c {
     // By atom of the structure: the hydrogens the layer fixes (0 for an atom
     // it does not name), or mobile; hydrogen atoms get 0.
     std::vector<int> counts;
-    bool chargedGroup = false;  // a mobile group holds a charge, "(H2-,...)"
     std::vector<mobileGroup_c> groups;
+
+    // A mobile group holds a charge, "(H2-,...)".
+    bool chargedGroup() const {
+        return std::any_of(groups.begin(), groups.end(), [](const mobileGroup_c& g) { return g.charge != 0; });
+    }
 };
 
 // The main /h layer of the InChI, numbered as the structure the library

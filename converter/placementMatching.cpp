@@ -47,13 +47,16 @@ private:
 }  // namespace
 
 void matchPlacement(inchiStructure_c& structure, std::vector<int>& spare, const std::vector<mobileGroup_c>& groups,
-                    const matchingStart_c& start, long heldOut) {
+                    const inchiStructure_c* library, long heldOut) {
     const size_t atoms = structure.atoms.size();
     std::vector<size_t> groupOf;  // by hydrogen vertex less atoms: its group
     for (size_t g = 0; g < groups.size(); ++g)
         groupOf.insert(groupOf.end(), size_t(std::max(0, groups[g].hydrogens)), g);
     std::vector<char> placed(groupOf.size(), 0);
-    std::vector<int> libraryHydrogens = start.hydrogens ? *start.hydrogens : std::vector<int>(atoms, 0);
+    std::vector<int> libraryHydrogens(atoms, 0);
+    if (library)
+        for (size_t i = 0; i < atoms; ++i)
+            libraryHydrogens[i] = library->atoms[i].hydrogens[0];
     const auto free = [&](size_t atom) { return spare[atom] > 0 && long(atom) != heldOut; };
     for (int r = 0; r < matchingRounds; ++r) {
         round_c round(atoms + groupOf.size());
@@ -67,10 +70,10 @@ void matchPlacement(inchiStructure_c& structure, std::vector<int>& spare, const 
                 if (free(atom)) {
                     round.edge(atom, atoms + h);
                     if (round.unmatched(atoms + h) && round.unmatched(atom) &&
-                        (!start.hydrogens || libraryHydrogens[atom] > 0))
+                        (!library || libraryHydrogens[atom] > 0))
                         round.match(atom, atoms + h);
                 }
-            if (!round.unmatched(atoms + h) && start.hydrogens)
+            if (!round.unmatched(atoms + h) && library)
                 --libraryHydrogens[round.mate(atoms + h)];
         }
         for (size_t h = 0; h < groupOf.size(); ++h)
@@ -85,7 +88,7 @@ void matchPlacement(inchiStructure_c& structure, std::vector<int>& spare, const 
             if (!free(bond.first) || !free(bond.second))
                 continue;
             round.edge(bond.first, bond.second);
-            if (r == 0 && start.bondOrders && (*start.bondOrders)[b] > INCHI_BOND_TYPE_SINGLE &&
+            if (r == 0 && library && library->bonds[b].order > INCHI_BOND_TYPE_SINGLE &&
                 round.unmatched(bond.first) && round.unmatched(bond.second))
                 round.match(bond.first, bond.second);
         }

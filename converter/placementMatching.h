@@ -16,16 +16,13 @@
 
 namespace converter_n {
 
-struct matchingStart_c {
-    const std::vector<int>* bondOrders = nullptr;  // by bond: the library's orders; null: start from none
-    const std::vector<int>* hydrogens = nullptr;   // by atom: the library's hydrogens; null: start from none
-};
-
 // Raises the bond orders of structure and adds the groups' hydrogens to its
 // atoms, taking each from spare (by atom: the valence it may still take);
 // the atom held out (if not -1) takes nothing. What spare is left over is
-// the structure's radicals.
+// the structure's radicals. The matching starts from library's double bonds
+// and hydrogens (the same atoms and bonds as structure), or from none when
+// library is null.
 void matchPlacement(inchiStructure_c& structure, std::vector<int>& spare, const std::vector<mobileGroup_c>& groups,
-                    const matchingStart_c& start, long heldOut);
+                    const inchiStructure_c* library, long heldOut);
 
 }  // namespace converter_n

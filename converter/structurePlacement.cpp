@@ -32,9 +32,8 @@ size_t placementsFor(size_t atoms) {
     return std::clamp(placementAtoms / std::max<size_t>(atoms, 1), minPlacements, maxPlacements);
 }
 
-bool placesStructures(const std::string& inchi, const hydrogenLayer_c& layer) {
-    const std::string numbered = numberedLayers(inchi);
-    return (!layer.chargedGroup || !mainLayer(numbered, 'p').empty()) && mainLayer(numbered, 'i').empty();
+bool placesStructures(const std::string& numbered, const hydrogenLayer_c& layer, int protons) {
+    return (!layer.chargedGroup() || protons != 0) && mainLayer(numbered, 'i').empty();
 }
 
 // The valence an atom can still take over single bonds: up to the
@@ -73,7 +72,7 @@ structurePlacements_c::structurePlacements_c(const std::string& inchi, const inc
     // the structure's only where one mobile group can take those protons.
     const bool fixedHydrogens = inchi.find("/f") != std::string::npos;
     const bool fromLayer = source == hydrogenSource_e::layer;
-    if (!placesStructures(inchi, layer) ||
+    if (!placesStructures(numbered, layer, protons) ||
         (fromLayer ? protons != 0 && (fixedHydrogens || layer.groups.size() != 1) : protons == 0))
         return;
     base_ = structure;
@@ -138,20 +137,17 @@ void structurePlacements_c::takeValences() {
     spare_.assign(base_.atoms.size(), 0);
     for (size_t i = 0; i < base_.atoms.size(); ++i) {
         const structureAtom_c& atom = base_.atoms[i];
-        libraryHydrogens_.push_back(library_.atoms[i].hydrogens[0]);
         int libraryOrders = 0;
         for (const neighbour_c& n : lists[i])
             libraryOrders += library_.bonds[n.bond].order;
         used_.push_back(int(lists[i].size()) + atom.hydrogens[0]);
-        libraryUsed_.push_back(libraryOrders + libraryHydrogens_[i]);
+        libraryUsed_.push_back(libraryOrders + library_.atoms[i].hydrogens[0]);
         spare_[i] = spareOf(i, atom.charge, 0, false);
         if (spare_[i] > 0 && atom.element != "H" && sites_.size() < maxRadicalSites)
             sites_.push_back(i);
     }
-    for (structureBond_c& bond : base_.bonds) {
-        libraryOrders_.push_back(bond.order);
+    for (structureBond_c& bond : base_.bonds)
         bond.order = INCHI_BOND_TYPE_SINGLE;
-    }
 }
 
 int structurePlacements_c::spareOf(size_t atom, int charge, int addedHydrogens, bool chargeTaken) const {
@@ -187,8 +183,8 @@ inchiStructure_c structurePlacements_c::placement(size_t k) const {
                 ++placed.atoms[atom].hydrogens[0];
                 --spare[atom];
             }
-    const matchingStart_c start = fromLibrary ? matchingStart_c{&libraryOrders_, &libraryHydrogens_} : matchingStart_c{};
-    matchPlacement(placed, spare, choice > 0 ? std::vector<mobileGroup_c>() : groups_, start, heldOut);
+    matchPlacement(placed, spare, choice > 0 ? std::vector<mobileGroup_c>() : groups_, fromLibrary ? &library_ : nullptr,
+                   heldOut);
     for (size_t i = 0; i < placed.atoms.size(); ++i)
         placed.atoms[i].radical = radicalOf(spare[i]);
     return placed;

@@ -64,8 +64,6 @@ private:
     void takeValences();
 
     inchiStructure_c base_;              // with the layer's fixed hydrogens, every bond single
-    std::vector<int> libraryOrders_;     // by bond: the order the library gave it
-    std::vector<int> libraryHydrogens_;  // by atom: the hydrogens the library gave it
     std::vector<mobileGroup_c> groups_;  // whose hydrogens the matching places
     inchiStructure_c library_;           // as the library rebuilt it
     std::vector<int> used_;              // by atom: valence base_ uses (bonds single)
